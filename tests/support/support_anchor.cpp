@@ -1,0 +1,2 @@
+// harness anchor
+namespace support_anchor { [[maybe_unused]] static int unused = 0; }
