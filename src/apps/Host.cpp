@@ -1,0 +1,42 @@
+#include "apps/Host.h"
+
+#include "platform/DemoMachine.h"
+#include "platform/MachineRoot.h"
+#include "platform/ProgramRegistry.h"
+#include "platform/WindowList.h"
+#include "tools/AllTools.h"
+
+namespace apps {
+
+namespace {
+
+std::unique_ptr<platform::Machine> open_machine(const std::filesystem::path& root, platform::Scheduler& scheduler)
+{
+    auto machine = platform::Machine::open(root, scheduler);
+    tools::register_all(machine->program_registry());
+    return machine;
+}
+
+} // namespace
+
+Host::Host(std::string title, const std::filesystem::path& machine_root, toolkit::ClockKind clock)
+    : app_(std::move(title), clock),
+      scheduler_(app_.loop()),
+      machine_(open_machine(machine_root, scheduler_)),
+      file_access_(*machine_),
+      form_windows_(app_, machine_->windows()),
+      context_{app_, *machine_}
+{
+    app_.set_file_access(&file_access_);
+}
+
+Host::~Host() { app_.set_file_access(nullptr); }
+
+std::filesystem::path prepare_machine_root()
+{
+    auto root = platform::machine_root();
+    platform::lay_out_demo_base(root, tools::demo_parts());
+    return root;
+}
+
+} // namespace apps

@@ -1,0 +1,21 @@
+#include "tools/AllTools.h"
+
+#include "tools/DemoCdrom.h"
+#include "tools/DriverTools.h"
+
+namespace tools {
+
+void register_all(platform::ProgramRegistry& registry)
+{
+    register_driver_tools(registry);
+}
+
+std::vector<platform::DemoPart> demo_parts()
+{
+    return {
+        [](platform::MachineLayout& layout) { add_demo_driver_tools(layout); },
+        [](platform::MachineLayout& layout) { DemoCdrom::add_to(layout); },
+    };
+}
+
+} // namespace tools
