@@ -1,0 +1,49 @@
+#pragma once
+
+#include "toolkit/Control.h"
+
+#include <vector>
+
+namespace toolkit {
+
+// A directory and its subdirectories (FileAccess). path() is the open directory; list(i) for i in
+// 0..count-1 are its subdirectories as full paths, sorted without regard to case; list(-1) is the open
+// directory itself, list(-2) its parent and so on. list_index -1 highlights the open directory.
+//
+// Setting the path opens a directory: absolute ("C:\IWAVE"), relative to the open directory ("..",
+// "SUB"), or a drive alone ("c:" or a drive list's "c: [LABEL]", giving that drive's current directory).
+// It raises on_change when the open directory changes. A single click highlights (list_index, on_click);
+// a double click opens the highlighted directory.
+class DirListBox : public Control {
+public:
+    DirListBox(Form& form, std::string name);
+
+    const std::string& path() const;
+    void set_path(const std::string& path, AllowCallback allow = AllowCallback::Yes);
+    int list_count() const;
+    std::string list(int index) const;
+    int list_index() const;
+    void set_list_index(int index, AllowCallback allow = AllowCallback::Yes);
+    // Reads the subdirectories of the open directory again (the open directory stays).
+    void refresh_list();
+
+    std::function<void()> on_change;
+
+    bool can_focus() const override { return true; }
+    bool user_select(int index);
+    // A double click on item `index` (-1 and below: the open directory or a parent): opens it.
+    bool user_open(int index);
+
+    void form_loaded() override;
+
+private:
+    std::string resolve(const std::string& path) const;
+    void read(const std::string& directory);
+
+    std::string path_;
+    std::vector<std::string> subdirectories_; // full paths
+    int list_index_ = -1;
+    bool read_once_ = false;
+};
+
+} // namespace toolkit
