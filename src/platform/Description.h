@@ -31,6 +31,7 @@ struct DriveSpec {
     std::optional<std::uint64_t> free;    // fixed free bytes; none: measured on the host
     std::optional<std::uint64_t> size;    // fixed total bytes; none: measured (or free, when fixed)
     std::string label;
+    friend bool operator==(const DriveSpec&, const DriveSpec&) = default;
 };
 
 struct SystemSpec {
@@ -39,17 +40,20 @@ struct SystemSpec {
     std::optional<int> font_height = 13;  // none: no device context for the desktop
     std::optional<int> restart_refused;   // none: a restart request succeeds; else its error code
     char current_drive = 'C';
+    friend bool operator==(const SystemSpec&, const SystemSpec&) = default;
 };
 
 struct CardSpec {
     std::uint64_t memory = 4194304;
     bool busy = false;
+    friend bool operator==(const CardSpec&, const CardSpec&) = default;
 };
 
 struct MidiDeviceSpec {
     int id = 0;                           // -1 is the MIDI Mapper (outputs only)
     std::string name;
     int open_result = 0;                  // 0: opens; else the MMSYSERR code the open returns
+    friend bool operator==(const MidiDeviceSpec&, const MidiDeviceSpec&) = default;
 };
 
 enum class FaultKind { ReadOnly, Locked };
@@ -57,6 +61,7 @@ enum class FaultKind { ReadOnly, Locked };
 struct FaultSpec {
     FaultKind kind = FaultKind::ReadOnly;
     std::string path;                     // a full Windows path, "C:\IWAVE\IW.INI"
+    friend bool operator==(const FaultSpec&, const FaultSpec&) = default;
 };
 
 // The machine description, "machine.ini" in the machine root. It says what the host folders of the
@@ -104,11 +109,15 @@ public:
     // ("IWINIT.EXE" is "iwinit.exe").
     std::optional<std::string> tool_value(std::string_view tool, std::string_view key) const;
     void set_tool_value(const std::string& tool, const std::string& key, const std::string& value);
+    // A [tool] section, even without keys.
+    void add_tool(const std::string& tool);
     const std::map<std::string, std::map<std::string, std::string>>& tools() const { return tools_; }
 
     // [fault]: files that refuse writes (read only) or every access (locked).
     const std::vector<FaultSpec>& faults() const { return faults_; }
     void add_fault(FaultSpec fault);
+
+    friend bool operator==(const Description&, const Description&) = default;
 
 private:
     std::map<char, DriveSpec> drives_;

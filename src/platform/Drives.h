@@ -13,8 +13,10 @@
 namespace platform {
 
 // What GetDiskFreeSpaceA reports. All counts are 0 and ok false for a drive that is absent or not
-// ready. Clusters are 32768 bytes (64 sectors of 512), so the product of the first three counts is
-// the free space, rounded down to whole clusters.
+// ready. A measured drive has clusters of 32768 bytes (64 sectors of 512), so the product of the first
+// three counts is its free space rounded down to whole clusters; a drive whose free space the
+// description fixes reports it to the byte (one sector of one byte per cluster). Counts beyond
+// 4294967295 are cut to that.
 struct DiskFreeSpace {
     std::uint32_t sectors_per_cluster = 0;
     std::uint32_t bytes_per_sector = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/Description.h"
 #include "platform/TextReader.h"
+#include "platform/WindowsPath.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -116,7 +117,7 @@ public:
     Drives& drives() { return drives_; }
 
 private:
-    ResolvedPath resolve(std::string_view path) const;
+    ResolvedPath resolve(std::string_view path, LastComponent last = LastComponent::Name) const;
     void check_readable(const ResolvedPath& file) const;
     void check_writable(const ResolvedPath& file) const;
     void replace_file(const ResolvedPath& file, std::string_view bytes);

@@ -1,0 +1,204 @@
+#include "platform/FileSystem.h"
+
+#include "platform/CaseBlind.h"
+#include "platform/Drives.h"
+#include "platform/Error.h"
+#include "platform/HostFiles.h"
+#include "platform/ResolvedPath.h"
+#include "platform/WindowsPath.h"
+
+#include <cctype>
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+std::string ResolvedPath::windows() const { return join_windows_path(drive, parts); }
+std::string ResolvedPath::key() const { return to_upper_ascii(windows()); }
+
+namespace {
+
+// The stored name in `directory` that `name` stands for: the exact name first, else the first
+// case-blind match in name order. Empty when there is none.
+std::string stored_name(const fs::path& directory, const std::string& name)
+{
+    std::error_code ec;
+    if (fs::symlink_status(directory / name, ec).type() != fs::file_type::not_found && !ec)
+        return name;
+    std::string found;
+    for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string entry = it->path().filename().string();
+        if (iequals(entry, name) && is_windows_name(entry) && (found.empty() || entry < found))
+            found = entry;
+    }
+    return found;
+}
+
+} // namespace
+
+FileSystem::FileSystem(Drives& drives, const Description& description)
+    : drives_(drives)
+    , current_drive_(description.system().current_drive)
+{
+    for (const auto& fault : description.faults())
+        set_fault(fault.path, fault.kind);
+}
+
+FileSystem::~FileSystem() = default;
+
+ResolvedPath FileSystem::resolve(std::string_view path, LastComponent last) const
+{
+    WindowsPath parsed = parse_windows_path(path, last);
+    ResolvedPath out;
+    out.drive = parsed.drive.value_or(current_drive_);
+    if (!drives_.present(out.drive))
+        throw Error(ErrorCode::DeviceUnavailable, std::string(path));
+    if (!drives_.ready(out.drive))
+        throw Error(ErrorCode::DiskNotReady, std::string(path));
+
+    std::vector<std::string> parts;
+    if (!parsed.rooted) {
+        if (auto it = current_dirs_.find(out.drive); it != current_dirs_.end())
+            parts = it->second;
+    }
+    for (auto& part : parsed.parts) {
+        if (part == "..") {
+            if (parts.empty())
+                throw Error(ErrorCode::PathNotFound, std::string(path)); // above the drive's root
+            parts.pop_back();
+        } else {
+            parts.push_back(std::move(part));
+        }
+    }
+
+    const fs::path folder = drives_.host_folder(out.drive);
+    fs::path host = folder;
+    bool present = true;  // every component so far exists as a directory
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec))
+        throw Error(ErrorCode::DiskNotReady, std::string(path));
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        bool is_last = i + 1 == parts.size();
+        if (present) {
+            std::string stored = (is_last && last == LastComponent::Pattern && has_wildcards(parts[i]))
+                ? std::string()
+                : stored_name(host, parts[i]);
+            if (!stored.empty()) {
+                parts[i] = stored;
+            } else {
+                present = false;
+                out.parent_exists = is_last;
+            }
+        }
+        host /= parts[i];
+        if (present && !is_last && !fs::is_directory(host, ec))
+            present = false;
+    }
+    if (parts.empty())
+        out.parent_exists = true;
+    if (present) {
+        out.parent_exists = true;
+        fs::file_status status = fs::status(host, ec);
+        out.exists = !ec && fs::exists(status);
+        out.directory = out.exists && fs::is_directory(status);
+    }
+    // Links may lead anywhere on the host; only those that stay in the drive's folder count.
+    fs::path real = fs::weakly_canonical(host, ec);
+    if (ec || !host_path_inside(real, folder))
+        throw Error(ErrorCode::PathNotFound, std::string(path));
+    out.parts = std::move(parts);
+    out.host = std::move(host);
+    return out;
+}
+
+void FileSystem::ch_drive(std::string_view drive)
+{
+    if (drive.empty() || !std::isalpha(static_cast<unsigned char>(drive[0])))
+        throw Error(ErrorCode::InvalidCall, std::string(drive));
+    char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(drive[0])));
+    if (!drives_.present(letter))
+        throw Error(ErrorCode::DeviceUnavailable, std::string(drive));
+    if (!drives_.ready(letter))
+        throw Error(ErrorCode::DiskNotReady, std::string(drive));
+    current_drive_ = letter;
+}
+
+void FileSystem::ch_dir(std::string_view path)
+{
+    ResolvedPath dir = resolve(path);
+    if (!dir.directory)
+        throw Error(ErrorCode::PathNotFound, std::string(path));
+    current_dirs_[dir.drive] = dir.parts;
+}
+
+std::string FileSystem::cur_dir(char drive) const
+{
+    char letter = drive == 0 ? current_drive_ : static_cast<char>(std::toupper(static_cast<unsigned char>(drive)));
+    if (!drives_.present(letter))
+        throw Error(ErrorCode::DeviceUnavailable, std::string(1, letter) + ":");
+    auto it = current_dirs_.find(letter);
+    return join_windows_path(letter, it == current_dirs_.end() ? std::vector<std::string>{} : it->second);
+}
+
+std::string FileSystem::full_path(std::string_view path) const { return resolve(path).windows(); }
+
+std::filesystem::path FileSystem::host_path(std::string_view path) const { return resolve(path).host; }
+
+bool FileSystem::exists(std::string_view path) const { return resolve(path).exists; }
+
+bool FileSystem::file_exists(std::string_view path) const
+{
+    auto r = resolve(path);
+    return r.exists && !r.directory;
+}
+
+bool FileSystem::directory_exists(std::string_view path) const { return resolve(path).directory; }
+
+void FileSystem::set_fault(std::string_view path, std::optional<FaultKind> fault)
+{
+    WindowsPath parsed = parse_windows_path(path);
+    std::vector<std::string> parts;
+    for (auto& part : parsed.parts) {
+        if (part != "..")
+            parts.push_back(part);
+        else if (!parts.empty())
+            parts.pop_back();
+    }
+    auto key = to_upper_ascii(join_windows_path(parsed.drive.value_or(current_drive_), parts));
+    if (fault)
+        faults_[key] = *fault;
+    else
+        faults_.erase(key);
+}
+
+std::optional<FaultKind> FileSystem::fault(std::string_view path) const
+{
+    auto it = faults_.find(resolve(path).key());
+    if (it == faults_.end())
+        return std::nullopt;
+    return it->second;
+}
+
+void FileSystem::check_readable(const ResolvedPath& file) const
+{
+    if (!file.exists)
+        throw Error(file.parent_exists ? ErrorCode::FileNotFound : ErrorCode::PathNotFound, file.windows());
+    if (file.directory)
+        throw Error(ErrorCode::PathFileAccess, file.windows());
+    if (auto it = faults_.find(file.key()); it != faults_.end() && it->second == FaultKind::Locked)
+        throw Error(ErrorCode::PermissionDenied, file.windows());
+}
+
+void FileSystem::check_writable(const ResolvedPath& file) const
+{
+    if (drives_.read_only(file.drive))
+        throw Error(ErrorCode::PathFileAccess, file.windows());
+    if (!file.parent_exists)
+        throw Error(ErrorCode::PathNotFound, file.windows());
+    if (file.directory)
+        throw Error(ErrorCode::PathFileAccess, file.windows());
+    if (faults_.contains(file.key()))
+        throw Error(ErrorCode::PermissionDenied, file.windows());
+}
+
+} // namespace platform

@@ -1,0 +1,384 @@
+#include "platform/CaseBlind.h"
+#include "platform/Drives.h"
+#include "platform/Error.h"
+#include "platform/FileSystem.h"
+#include "platform/HostFiles.h"
+#include "platform/ResolvedPath.h"
+#include "platform/WindowsPath.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> split_lines(std::string_view bytes)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != '\r')
+            continue;
+        lines.emplace_back(bytes.substr(start, i - start));
+        if (i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < bytes.size())
+        lines.emplace_back(bytes.substr(start));
+    return lines;
+}
+
+std::string join_lines(const std::vector<std::string>& lines)
+{
+    std::string out;
+    for (const auto& line : lines) {
+        out += line;
+        out += "\r\n";
+    }
+    return out;
+}
+
+namespace {
+
+bool glob(std::string_view pattern, std::string_view name)
+{
+    // Iterative match with one backtrack point for the last '*'.
+    std::size_t p = 0, n = 0, star = std::string_view::npos, mark = 0;
+    auto same = [](char a, char b) { return iequals(std::string_view(&a, 1), std::string_view(&b, 1)); };
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == '?' || (pattern[p] != '*' && same(pattern[p], name[n])))) {
+            ++p;
+            ++n;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            star = p++;
+            mark = n;
+        } else if (star != std::string_view::npos) {
+            p = star + 1;
+            n = ++mark;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*')
+        ++p;
+    return p == pattern.size();
+}
+
+std::vector<std::string> split_patterns(std::string_view patterns)
+{
+    std::vector<std::string> out;
+    while (true) {
+        auto sep = patterns.find(';');
+        auto one = trim(patterns.substr(0, sep));
+        if (!one.empty())
+            out.emplace_back(one);
+        if (sep == std::string_view::npos)
+            break;
+        patterns.remove_prefix(sep + 1);
+    }
+    if (out.empty())
+        out.emplace_back("*.*");
+    return out;
+}
+
+std::uint64_t host_size(const fs::path& file)
+{
+    std::error_code ec;
+    auto size = fs::file_size(file, ec);
+    return ec ? 0 : size;
+}
+
+} // namespace
+
+bool wildcard_match(std::string_view pattern, std::string_view name)
+{
+    if (glob(pattern, name))
+        return true;
+    // "NAME.*" also matches "NAME" (so "*.*" matches every name); "NAME." matches NAME without extension.
+    if (pattern.ends_with(".*") && glob(pattern.substr(0, pattern.size() - 2), name))
+        return true;
+    if (pattern.ends_with('.') && name.find('.') == std::string_view::npos)
+        return glob(pattern.substr(0, pattern.size() - 1), name);
+    return false;
+}
+
+std::string FileSystem::read_bytes(std::string_view path) const
+{
+    ResolvedPath file = resolve(path);
+    check_readable(file);
+    return read_host_file(file.host);
+}
+
+std::string FileSystem::read_bytes(std::string_view path, std::uint64_t offset, std::size_t count) const
+{
+    ResolvedPath file = resolve(path);
+    check_readable(file);
+    int fd = ::open(file.host.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw Error(error_code_for_errno(errno, 53), file.windows());
+    std::string bytes(count, '\0');
+    std::size_t got = 0;
+    while (got < count) {
+        ssize_t n = ::pread(fd, bytes.data() + got, count - got, static_cast<off_t>(offset + got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            int err = errno;
+            ::close(fd);
+            throw Error(error_code_for_errno(err, 53), file.windows());
+        }
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    bytes.resize(got);
+    return bytes;
+}
+
+std::vector<std::string> FileSystem::read_lines(std::string_view path) const { return split_lines(read_bytes(path)); }
+
+TextReader FileSystem::open_text(std::string_view path) const
+{
+    ResolvedPath file = resolve(path);
+    check_readable(file);
+    return TextReader(file.windows(), split_lines(read_host_file(file.host)));
+}
+
+void FileSystem::replace_file(const ResolvedPath& file, std::string_view bytes)
+{
+    check_writable(file);
+    std::uint64_t old_size = file.exists ? host_size(file.host) : 0;
+    auto growth = static_cast<std::int64_t>(bytes.size()) - static_cast<std::int64_t>(old_size);
+    if (drives_.has_fixed_free(file.drive) && growth > 0 && static_cast<std::uint64_t>(growth) > drives_.free_bytes(file.drive))
+        throw Error(ErrorCode::DiskFull, file.windows());
+    write_host_file_atomically(file.host, bytes);
+    drives_.charge(file.drive, growth);
+}
+
+void FileSystem::write_bytes(std::string_view path, std::string_view bytes) { replace_file(resolve(path), bytes); }
+
+void FileSystem::write_lines(std::string_view path, const std::vector<std::string>& lines)
+{
+    replace_file(resolve(path), join_lines(lines));
+}
+
+void FileSystem::append_bytes(std::string_view path, std::string_view bytes)
+{
+    ResolvedPath file = resolve(path);
+    check_writable(file);
+    std::string content;
+    if (file.exists) {
+        check_readable(file);
+        content = read_host_file(file.host);
+    }
+    content += bytes;
+    replace_file(file, content);
+}
+
+void FileSystem::append_lines(std::string_view path, const std::vector<std::string>& lines)
+{
+    append_bytes(path, join_lines(lines));
+}
+
+void FileSystem::write_bytes_at(std::string_view path, std::uint64_t offset, std::string_view bytes)
+{
+    ResolvedPath file = resolve(path);
+    check_writable(file);
+    std::string content;
+    if (file.exists) {
+        check_readable(file);
+        content = read_host_file(file.host);
+    }
+    if (content.size() < offset + bytes.size())
+        content.resize(offset + bytes.size(), '\0');
+    std::copy(bytes.begin(), bytes.end(), content.begin() + static_cast<std::ptrdiff_t>(offset));
+    replace_file(file, content);
+}
+
+void FileSystem::copy_file(std::string_view source, std::string_view target)
+{
+    ResolvedPath from = resolve(source);
+    check_readable(from);
+    ResolvedPath to = resolve(target);
+    check_writable(to);
+    replace_file(to, read_host_file(from.host));
+}
+
+void FileSystem::kill(std::string_view pattern)
+{
+    ResolvedPath target = resolve(pattern, LastComponent::Pattern);
+    if (target.parts.empty())
+        throw Error(ErrorCode::FileNotFound, std::string(pattern));
+    const std::string& last = target.parts.back();
+    if (!target.parent_exists)
+        throw Error(ErrorCode::PathNotFound, std::string(pattern));
+    std::vector<ResolvedPath> victims;
+    if (!has_wildcards(last)) {
+        if (target.exists && !target.directory)
+            victims.push_back(target);
+    } else {
+        auto parent = target;
+        parent.parts.pop_back();
+        for (const auto& name : list_files(parent.windows(), last)) {
+            auto file = parent;
+            file.parts.push_back(name);
+            file.host = target.host.parent_path() / name;
+            file.exists = true;
+            file.parent_exists = true;
+            victims.push_back(std::move(file));
+        }
+    }
+    if (victims.empty())
+        throw Error(ErrorCode::FileNotFound, std::string(pattern));
+    // Every file must be deletable before any goes, so a refusal deletes nothing.
+    for (const auto& file : victims)
+        check_writable(file);
+    for (const auto& file : victims) {
+        std::uint64_t size = host_size(file.host);
+        if (::unlink(file.host.c_str()) != 0)
+            throw Error(error_code_for_errno(errno, 53), file.windows());
+        drives_.charge(file.drive, -static_cast<std::int64_t>(size));
+    }
+}
+
+void FileSystem::make_directory(std::string_view path)
+{
+    ResolvedPath dir = resolve(path);
+    if (drives_.read_only(dir.drive))
+        throw Error(ErrorCode::PathFileAccess, dir.windows());
+    if (dir.exists || dir.parts.empty())
+        throw Error(ErrorCode::PathFileAccess, dir.windows());
+    if (!dir.parent_exists)
+        throw Error(ErrorCode::PathNotFound, dir.windows());
+    if (::mkdir(dir.host.c_str(), 0755) != 0)
+        throw Error(error_code_for_errno(errno, 76), dir.windows());
+}
+
+void FileSystem::remove_directory(std::string_view path)
+{
+    ResolvedPath dir = resolve(path);
+    if (!dir.directory)
+        throw Error(ErrorCode::PathNotFound, dir.windows());
+    if (drives_.read_only(dir.drive) || dir.parts.empty())
+        throw Error(ErrorCode::PathFileAccess, dir.windows());
+    // A drive's current directory, or one above it, is in use.
+    for (const auto& [letter, parts] : current_dirs_)
+        if (letter == dir.drive && parts.size() >= dir.parts.size()
+            && std::equal(dir.parts.begin(), dir.parts.end(), parts.begin()))
+            throw Error(ErrorCode::PathFileAccess, dir.windows());
+    if (::rmdir(dir.host.c_str()) != 0)
+        throw Error(errno == ENOTEMPTY || errno == EEXIST ? static_cast<int>(ErrorCode::PathFileAccess) : error_code_for_errno(errno, 76),
+                    dir.windows());
+}
+
+void FileSystem::rename(std::string_view from_path, std::string_view to_path)
+{
+    ResolvedPath from = resolve(from_path);
+    ResolvedPath to = resolve(to_path);
+    if (!from.exists)
+        throw Error(from.parent_exists ? ErrorCode::FileNotFound : ErrorCode::PathNotFound, from.windows());
+    if (from.drive != to.drive)
+        throw Error(ErrorCode::RenameAcrossDrives, to.windows());
+    if (drives_.read_only(from.drive))
+        throw Error(ErrorCode::PathFileAccess, from.windows());
+    if (faults_.contains(from.key()))
+        throw Error(ErrorCode::PermissionDenied, from.windows());
+    // Renaming to the same name in another case only changes its case.
+    bool same_entry = to.exists && to.host == from.host;
+    if (to.exists && !same_entry)
+        throw Error(ErrorCode::FileAlreadyExists, to.windows());
+    if (!to.parent_exists)
+        throw Error(ErrorCode::PathNotFound, to.windows());
+    if (from.directory && to.parts.size() > from.parts.size()
+        && std::equal(from.parts.begin(), from.parts.end(), to.parts.begin()))
+        throw Error(ErrorCode::InvalidCall, to.windows()); // into itself
+    fs::path target = to.host;
+    if (same_entry) {
+        WindowsPath wanted = parse_windows_path(to_path);
+        target = to.host.parent_path() / wanted.parts.back();
+    }
+    if (::rename(from.host.c_str(), target.c_str()) != 0)
+        throw Error(error_code_for_errno(errno, 53), from.windows());
+}
+
+std::vector<std::string> FileSystem::list_directories(std::string_view directory) const
+{
+    ResolvedPath dir = resolve(directory);
+    if (!dir.directory)
+        throw Error(ErrorCode::PathNotFound, dir.windows());
+    std::vector<std::string> out;
+    std::error_code ec;
+    const fs::path folder = drives_.host_folder(dir.drive);
+    for (fs::directory_iterator it(dir.host, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        std::error_code entry_ec;
+        if (!is_windows_name(name) || name.starts_with(temporary_prefix) || !fs::is_directory(it->path(), entry_ec))
+            continue;
+        auto real = fs::weakly_canonical(it->path(), entry_ec);
+        if (entry_ec || !host_path_inside(real, folder))
+            continue;
+        out.push_back(name);
+    }
+    if (ec)
+        throw Error(error_code_for_errno(ec.value(), 76), dir.windows());
+    std::sort(out.begin(), out.end(), [](const std::string& a, const std::string& b) { return iless(a, b); });
+    return out;
+}
+
+std::vector<std::string> FileSystem::list_files(std::string_view directory, std::string_view patterns) const
+{
+    ResolvedPath dir = resolve(directory);
+    if (!dir.directory)
+        throw Error(ErrorCode::PathNotFound, dir.windows());
+    auto wanted = split_patterns(patterns);
+    std::vector<std::string> out;
+    std::error_code ec;
+    const fs::path folder = drives_.host_folder(dir.drive);
+    for (fs::directory_iterator it(dir.host, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        std::error_code entry_ec;
+        if (!is_windows_name(name) || name.starts_with(temporary_prefix) || !fs::is_regular_file(it->path(), entry_ec))
+            continue;
+        auto real = fs::weakly_canonical(it->path(), entry_ec);
+        if (entry_ec || !host_path_inside(real, folder))
+            continue;
+        if (std::any_of(wanted.begin(), wanted.end(), [&](const std::string& p) { return wildcard_match(p, name); }))
+            out.push_back(name);
+    }
+    if (ec)
+        throw Error(error_code_for_errno(ec.value(), 76), dir.windows());
+    std::sort(out.begin(), out.end(), [](const std::string& a, const std::string& b) { return iless(a, b); });
+    return out;
+}
+
+std::uint64_t FileSystem::file_length(std::string_view path) const
+{
+    ResolvedPath file = resolve(path);
+    if (!file.exists || file.directory)
+        throw Error(ErrorCode::FileNotFound, file.windows());
+    std::error_code ec;
+    auto size = fs::file_size(file.host, ec);
+    if (ec)
+        throw Error(error_code_for_errno(ec.value(), 53), file.windows());
+    return size;
+}
+
+std::uint64_t FileSystem::find_first_size(std::string_view path) const
+{
+    try {
+        ResolvedPath file = resolve(path);
+        if (!file.exists || file.directory)
+            return 0;
+        return host_size(file.host);
+    } catch (const Error&) {
+        return 0;
+    }
+}
+
+} // namespace platform

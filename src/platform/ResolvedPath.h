@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// A Windows path of the machine found on the host: the drive, the components with the stored case of
+// those that exist, and the host path they stand for.
+struct ResolvedPath {
+    char drive = 'C';
+    std::vector<std::string> parts;
+    std::filesystem::path host;
+    bool exists = false;         // the entry itself is there
+    bool parent_exists = false;  // its directory is there
+    bool directory = false;      // it is a directory
+
+    std::string windows() const;
+    std::string key() const;     // upper-case full path, for fault lookup
+};
+
+} // namespace platform
