@@ -47,21 +47,25 @@ private:
         std::optional<Redirect> redirect;
     };
 
+    enum class Call { Return, Chain };
+
     void next_line();
-    void run_line(const std::string& text);
+    // True when the line started a program that the batch now waits for.
+    bool run_line(const std::string& text);
     static Line split_redirect(const std::string& text);
     std::string substitute(const std::string& text) const;
-    bool run_internal(const std::string& command, const std::shared_ptr<Output>& output);
-    void run_program(const std::string& command, const std::shared_ptr<Output>& output);
+    bool run_internal(const std::string& name, const std::string& arguments, const std::shared_ptr<Output>& output);
+    bool run_program(const std::string& command, const std::shared_ptr<Output>& output, Call call);
     void child_ended();
-    void finish_batch();
+    void finish_batch(int exit_code);
     std::string full_path(const std::string& path) const;
+    BasicWindow* console() const;
 
     std::vector<std::string> lines_;
     std::vector<std::string> parameters_;  // %0 first
     std::size_t next_ = 0;
     std::string current_directory_;
-    bool echo_ = true;
+    bool echo_ = true;   // kept for ECHO's report; commands are not echoed
     bool waiting_ = false;
     bool chained_ = false;  // a batch started without CALL: end when it ends
     TaskId child_ = 0;

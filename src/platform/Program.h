@@ -14,12 +14,12 @@ namespace platform {
 class Machine;
 class Output;
 class BasicWindow;
-
-// A process timer of a machine program (see Program::after).
-using ProcessTimerId = std::uint64_t;
+class FileSystem;
 
 // What a machine program is started with.
 struct ProgramContext {
+    explicit ProgramContext(Machine& on) : machine(on) {}
+
     Machine& machine;
     TaskId task = 0;
     std::string command_line;            // as given to the start
@@ -37,6 +37,10 @@ struct ProgramContext {
     // "\X" on its drive, "D:X" against D's current directory, full paths as they are).
     std::string full_path(std::string_view path) const;
 };
+
+// `path` made full against `directory` (a full Windows path such as "C:\IWAVE" or "C:\"), as
+// ProgramContext::full_path does. The result is not checked against the drives.
+std::string full_path_in(const FileSystem& files, std::string_view directory, std::string_view path);
 
 // A program of the machine: the driver's tools, Regedit, Notepad, the batch interpreter. One instance
 // per start. start() returns at once; the program then lives on the event loop through after(),
@@ -56,7 +60,7 @@ public:
 
 protected:
     ProgramContext& context() { return *context_; }
-    Machine& machine() { return context_->machine; }
+    Machine& machine() const { return context_->machine; }
 
     // Standard output (dropped when there is none).
     void write(std::string_view bytes);

@@ -47,9 +47,9 @@ struct ResolvedStart {
 // that is there but is no program of the machine (no marker, no registered name, not .BAT): Error 5,
 // as Shell reports a file it cannot run.
 //
-// Opening a document through the registry's association (HKEY_CLASSES_ROOT\<ext> ... \shell\open\
-// command with "%1") is a reading of the registry followed by an ordinary start(); it is added beside
-// start() when a program needs it.
+// Opening a document through the registry's association (the command under HKEY_CLASSES_ROOT for
+// its extension, with "%1") is a reading of the registry followed by an ordinary start(); it is
+// added beside start() when a program needs it.
 class Programs {
 public:
     explicit Programs(Machine& machine);
@@ -97,6 +97,8 @@ private:
 
     Machine& machine_;
     std::map<TaskId, std::unique_ptr<Running>> running_;
+    std::vector<std::unique_ptr<Running>> finished_;  // ended, destroyed on the loop
+    Scheduler::TaskId sweep_ = 0;
     std::map<ProcessTimerId, Timer> timers_;
     TaskId next_task_ = 1;
     ProcessTimerId next_timer_ = 1;

@@ -4,6 +4,7 @@
 #include "platform/WindowStyle.h"
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,6 +83,7 @@ private:
     std::vector<Entry> z_order_;  // top first
     WindowHandle active_ = 0;
     WindowHandle next_handle_ = 0x100;
+    std::set<std::uint64_t> pending_;  // posted messages not yet delivered
 };
 
 } // namespace platform

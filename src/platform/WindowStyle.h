@@ -22,5 +22,7 @@ const char* to_string(WindowStyle style);
 
 // The id Shell returns for a started program. Never 0.
 using TaskId = std::uint32_t;
+// A process timer of a machine program (see Program::after).
+using ProcessTimerId = std::uint64_t;
 
 } // namespace platform
