@@ -1,0 +1,56 @@
+#include "tools/DriverTools.h"
+
+#include "platform/DemoMachine.h"
+#include "platform/Description.h"
+#include "platform/MachineLayout.h"
+#include "platform/Midi.h"
+#include "platform/ProgramRegistry.h"
+#include "tools/Iwinit.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+namespace tools {
+
+namespace {
+
+constexpr const char* driver_program_files[][2] = {
+    {"IWINIT.EXE", "iwinit.exe"},
+    {"IWCFGPNL.EXE", "iwcfgpnl.exe"},
+    {"WINMIXER.EXE", "winmixer.exe"},
+};
+
+void add_midi_out_unless_named(platform::Description& description, int id, const char* name)
+{
+    const auto& outs = description.midi_outs();
+    if (std::any_of(outs.begin(), outs.end(), [id](const auto& spec) { return spec.id == id; }))
+        return;
+    platform::MidiDeviceSpec spec;
+    spec.id = id;
+    spec.name = name;
+    description.set_midi_out(spec);
+}
+
+} // namespace
+
+void add_driver_tools(platform::MachineLayout& layout, const char* driver_directory)
+{
+    layout.add_directory(driver_directory);
+    for (const auto& [file, program] : driver_program_files)
+        layout.add_file(std::string(driver_directory) + "\\" + file, platform::ProgramRegistry::stub_bytes(program));
+    add_midi_out_unless_named(layout.description(), platform::midi_mapper, "MIDI Mapper");
+    add_midi_out_unless_named(layout.description(), 0, platform::card_synth_name);
+}
+
+void add_demo_driver_tools(platform::MachineLayout& layout)
+{
+    add_driver_tools(layout, platform::demo_driver_directory);
+}
+
+void register_driver_tools(platform::ProgramRegistry& registry)
+{
+    registry.add(Iwinit::program_name, [] { return std::make_unique<Iwinit>(); });
+}
+
+} // namespace tools
