@@ -1,0 +1,28 @@
+#include "apps/KvxProgram.h"
+
+#include "panel/Main.h"
+#include "setup/Splashscreen.h"
+#include "toolkit/Application.h"
+
+namespace apps {
+
+// The windows that later parts of kvx add (the first-run chooser, the player, Options, Help, About).
+struct KvxProgram::Windows {};
+
+KvxProgram::KvxProgram(common::Context& context)
+    : context_(context),
+      main_(std::make_unique<panel::Main>(context)),
+      splash_(std::make_unique<setup::Splashscreen>(context, *main_)),
+      more_(std::make_unique<Windows>())
+{
+    context_.app.finish_design();
+}
+
+KvxProgram::~KvxProgram() = default;
+
+void KvxProgram::start()
+{
+    context_.app.dispatch([this] { splash_->show(); });
+}
+
+} // namespace apps

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "common/Context.h"
+
+#include <memory>
+
+namespace panel {
+class Main;
+}
+namespace setup {
+class Splashscreen;
+}
+
+namespace apps {
+
+// kvx: its windows, wired to each other, on one host. start() shows the start-up window, whose load
+// and timers run the start-up chain on the host's loop.
+class KvxProgram {
+public:
+    explicit KvxProgram(common::Context& context);
+    ~KvxProgram();
+    KvxProgram(const KvxProgram&) = delete;
+    KvxProgram& operator=(const KvxProgram&) = delete;
+
+    void start();
+
+    panel::Main& main() { return *main_; }
+    setup::Splashscreen& splash() { return *splash_; }
+
+    static constexpr const char* title = "Vornal Control Panel";
+
+private:
+    struct Windows;
+    common::Context& context_;
+    std::unique_ptr<panel::Main> main_;
+    std::unique_ptr<setup::Splashscreen> splash_;
+    std::unique_ptr<Windows> more_;
+};
+
+} // namespace apps
