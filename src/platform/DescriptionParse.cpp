@@ -109,6 +109,10 @@ struct Parser {
     {
         finish_section();
         std::string name(trim(header));
+        // "[tool]" is "[tool ]" with its name left out.
+        for (const char* bare : {"drive", "midi out", "midi in", "tool"})
+            if (name == bare)
+                name += ' ';
         if (!seen_sections.insert(to_lower_ascii(name)).second)
             fail("each section once; [" + name + "] came before");
         section_name = name;

@@ -19,6 +19,7 @@ public:
 
     const std::filesystem::path& root() const { return root_; }
     Description& description() { return description_; }
+    const Description& description() const { return description_; }
     Registry& registry() { return registry_; }
 
     // Adds a drive; its folder (spec.path, default the letter) is made by write(). Returns *this.
