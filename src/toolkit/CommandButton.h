@@ -16,6 +16,8 @@ public:
     void set_default(bool on);
     bool is_cancel() const;
     void set_cancel(bool on);
+    // Clicks the button from code (Enter on a default button, Esc on a cancel button come here too).
+    void click();
 
     bool can_focus() const override { return true; }
     void key_down_action(int key_code, Shift shift) override;

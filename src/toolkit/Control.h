@@ -119,6 +119,9 @@ public:
     virtual void form_unloaded() {}
     void lost_focus_event();
     void got_focus_event();
+    // A key for this control: its event (which may refuse it), then its action.
+    void key_down_event(int key_code, Shift shift);
+    void key_press_event(int key_ascii);
     // What a key does after the events (a text box inserts a character, a button clicks on Space).
     virtual void key_down_action(int key_code, Shift shift);
     virtual void key_press_action(int key_ascii);
@@ -127,6 +130,9 @@ protected:
     // What the user's click does: raises on_click (check boxes, lists and options change value first).
     virtual void click_action();
     virtual void dbl_click_action();
+    // Design defaults of a kind, assigned in its constructor (no access, no event).
+    void init_appearance(Color fore, Color back, BackStyle back_style, BorderStyle border);
+    void init_tab_stop(bool on) { tab_stop_ = on; }
     // Called by set_enabled() after the change was assigned and told (timers restart on it).
     virtual void enabled_changed() {}
     void touch() const;
@@ -140,10 +146,20 @@ protected:
         callback(std::forward<A>(args)...);
     }
     bool may_fire() const;
+    // The setter pattern: an access, an early return when unchanged, the assignment, the view told.
+    template <class T, class U>
+    bool set_property(T& field, U&& value, Property property) {
+        touch();
+        if (field == value) return false;
+        field = std::forward<U>(value);
+        changed(property);
+        return true;
+    }
     // Runs a user action through the application's dispatch, taking the focus first when it can.
     bool user_event(const std::function<void()>& action, bool take_focus);
 
 private:
+    friend class Form;
     Form& form_;
     std::string name_;
     ControlKind kind_;

@@ -65,6 +65,8 @@ public:
     bool quit_requested() const { return quit_; }
     // A nested loop: processes events until `done` holds, or until quit() / stop_all().
     void run_until(const std::function<bool()>& done);
+    // The same; `waiting_for` names what the loop waits for when it reports a stall.
+    void run_until(const std::function<bool()>& done, const std::string& waiting_for);
     // Depth of nested run()/run_until() calls.
     int depth() const { return depth_; }
 
@@ -95,12 +97,13 @@ private:
         std::int64_t due_ms;
         std::uint64_t seq;
         std::int64_t repeat_ms; // 0: one-shot
-        std::function<void()> run;
+        std::shared_ptr<std::function<void()>> run;
     };
     // Runs the earliest task if it is due at `limit_ms` or before; false when none is.
     bool run_next(std::int64_t limit_ms);
     void dispatch(const std::function<void()>& task);
-    void stall(const std::string& why);
+    [[noreturn]] void stall(const std::string& why);
+    void wait_real();
 
     std::unique_ptr<Clock> clock_;
     EventSource* source_;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace toolkit {
@@ -157,11 +158,30 @@ public:
     void remove_control(Control* control);
 
 private:
+    friend class Application;
+    void app_detached() { detached_ = true; }
+    template <class F, class... A>
+    void fire(const F& callback, A&&... args) {
+        if (callback && may_fire()) callback(std::forward<A>(args)...);
+    }
+    bool may_fire() const;
+    template <class T, class U>
+    bool set_property(T& field, U&& value, Property property) {
+        touch();
+        if (field == value) return false;
+        field = std::forward<U>(value);
+        changed(property);
+        return true;
+    }
+    bool takes_window_action() const;
+    bool user_event(const std::function<void()>& action);
     void raise_resize();
     void finish_unload();
     void place_for_showing();
     void prepare_focus();
-    bool key_down_action(int key_code, Shift shift);
+    void key_down_action(int key_code, Shift shift);
+    void key_press_action(int key_ascii);
+    void tell(const std::function<void(class ViewHooks&)>& call);
 
     Application& app_;
     std::string name_;
@@ -169,6 +189,7 @@ private:
     std::vector<Control*> controls_;
     Control* focused_ = nullptr;
     bool modal_ = false;
+    bool detached_ = false;
     bool shown_once_ = false;
     int tab_counter_ = 0;
 

@@ -1,0 +1,147 @@
+#include "toolkit/DirListBox.h"
+
+#include "toolkit/Application.h"
+#include "toolkit/Error.h"
+#include "toolkit/FileAccess.h"
+#include "toolkit/ListPaths.h"
+#include "toolkit/TextOrder.h"
+
+#include <algorithm>
+
+namespace toolkit {
+
+namespace {
+
+// "C:\A\B" -> "C:\A" -> "C:\" -> "".
+std::string parent_of(const std::string& path)
+{
+    if (path.size() <= 3)
+        return {};
+    auto cut = path.find_last_of('\\');
+    if (cut == std::string::npos)
+        return {};
+    if (cut <= 2)
+        return path.substr(0, 3);
+    return path.substr(0, cut);
+}
+
+} // namespace
+
+DirListBox::DirListBox(Form& form, std::string name) : Control(form, std::move(name), ControlKind::DirListBox)
+{
+    init_appearance(colors::window_text, colors::window_background, BackStyle::Opaque, BorderStyle::FixedSingle);
+}
+
+void DirListBox::form_loaded()
+{
+    // The list opens on the current directory; a machine that cannot show it leaves the list empty.
+    if (read_once_ || !app().file_access())
+        return;
+    read_once_ = true;
+    try {
+        FileAccess& files = *app().file_access();
+        std::string start = path_.empty() ? files.current_directory(files.current_drive()) : path_;
+        read(resolve(start));
+    } catch (const std::exception&) {
+        subdirectories_.clear();
+    }
+}
+
+std::string DirListBox::resolve(const std::string& path) const
+{
+    return resolve_list_path(app().require_file_access(), path_, path);
+}
+
+void DirListBox::read(const std::string& directory)
+{
+    auto names = app().require_file_access().subdirectories(directory);
+    std::stable_sort(names.begin(), names.end(), less_ignoring_case);
+    std::vector<std::string> full;
+    full.reserve(names.size());
+    for (const auto& name : names)
+        full.push_back(join_path(directory, name));
+    path_ = directory;
+    subdirectories_ = std::move(full);
+    list_index_ = -1;
+}
+
+const std::string& DirListBox::path() const { touch(); return path_; }
+
+void DirListBox::set_path(const std::string& path, AllowCallback allow)
+{
+    touch();
+    read_once_ = true;
+    std::string old = path_;
+    read(resolve(path));
+    if (path_ == old) {
+        changed(Property::Items);
+        return;
+    }
+    changed(Property::Path);
+    if (allow == AllowCallback::Yes)
+        fire(on_change);
+}
+
+int DirListBox::list_count() const { touch(); return static_cast<int>(subdirectories_.size()); }
+
+std::string DirListBox::list(int index) const
+{
+    touch();
+    if (index >= 0)
+        return index < static_cast<int>(subdirectories_.size()) ? subdirectories_[static_cast<std::size_t>(index)]
+                                                                 : std::string{};
+    std::string path = path_;
+    for (int up = -1; up > index && !path.empty(); --up)
+        path = parent_of(path);
+    return path;
+}
+
+int DirListBox::list_index() const { touch(); return list_index_; }
+
+void DirListBox::set_list_index(int index, AllowCallback allow)
+{
+    touch();
+    if (index < -1 || index >= static_cast<int>(subdirectories_.size()))
+        throw Error(Error::InvalidPropertyValue, name() + ".ListIndex");
+    if (!set_property(list_index_, index, Property::Selection))
+        return;
+    if (allow == AllowCallback::Yes)
+        fire(on_click);
+}
+
+void DirListBox::refresh_list()
+{
+    touch();
+    int keep = list_index_;
+    read(path_);
+    if (keep < static_cast<int>(subdirectories_.size()))
+        list_index_ = keep;
+    changed(Property::Items);
+}
+
+bool DirListBox::user_select(int index)
+{
+    if (index < -1 || index >= static_cast<int>(subdirectories_.size()))
+        return false;
+    return user_event(
+        [&] {
+            set_list_index(index, AllowCallback::No);
+            fire(on_click);
+        },
+        true);
+}
+
+bool DirListBox::user_open(int index)
+{
+    if (index >= static_cast<int>(subdirectories_.size()))
+        return false;
+    return user_event(
+        [&] {
+            std::string target = list(index);
+            if (!target.empty())
+                set_path(target);
+        },
+        true);
+}
+
+} // namespace toolkit

@@ -1,0 +1,192 @@
+#include "toolkit/FileListBox.h"
+
+#include "toolkit/Application.h"
+#include "toolkit/Error.h"
+#include "toolkit/FileAccess.h"
+#include "toolkit/ListPaths.h"
+#include "toolkit/TextOrder.h"
+
+#include <algorithm>
+
+namespace toolkit {
+
+namespace {
+
+bool wildcard(const char* name, const char* pattern)
+{
+    // Iterative match with backtracking to the last '*'.
+    const char* star = nullptr;
+    const char* resume = nullptr;
+    while (*name) {
+        if (*pattern == '?' || (*pattern && *pattern != '*' && lower_ascii(*pattern) == lower_ascii(*name))) {
+            ++name;
+            ++pattern;
+        } else if (*pattern == '*') {
+            star = pattern++;
+            resume = name;
+        } else if (star) {
+            pattern = star + 1;
+            name = ++resume;
+        } else {
+            return false;
+        }
+    }
+    while (*pattern == '*')
+        ++pattern;
+    return *pattern == '\0';
+}
+
+std::string trimmed(const std::string& text)
+{
+    auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    auto last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
+}
+
+} // namespace
+
+FileListBox::FileListBox(Form& form, std::string name) : Control(form, std::move(name), ControlKind::FileListBox)
+{
+    init_appearance(colors::window_text, colors::window_background, BackStyle::Opaque, BorderStyle::FixedSingle);
+}
+
+bool FileListBox::matches(const std::string& name, const std::string& pattern)
+{
+    std::size_t from = 0;
+    while (from <= pattern.size()) {
+        auto cut = pattern.find(';', from);
+        std::string one = trimmed(pattern.substr(from, cut == std::string::npos ? std::string::npos : cut - from));
+        // "*.*" also takes names without a dot, as the file system does.
+        if (one == "*.*" || one == "*")
+            return true;
+        if (!one.empty() && wildcard(name.c_str(), one.c_str()))
+            return true;
+        if (cut == std::string::npos)
+            break;
+        from = cut + 1;
+    }
+    return false;
+}
+
+void FileListBox::form_loaded()
+{
+    if (read_once_ || !app().file_access())
+        return;
+    read_once_ = true;
+    try {
+        FileAccess& files = *app().file_access();
+        path_ = resolve_list_path(files, {}, path_.empty() ? files.current_directory(files.current_drive()) : path_);
+        read();
+    } catch (const std::exception&) {
+        files_.clear();
+    }
+}
+
+void FileListBox::read()
+{
+    auto names = app().require_file_access().files(path_);
+    std::vector<std::string> kept;
+    for (auto& name : names)
+        if (matches(name, pattern_))
+            kept.push_back(std::move(name));
+    std::stable_sort(kept.begin(), kept.end(), less_ignoring_case);
+    files_ = std::move(kept);
+    list_index_ = -1;
+}
+
+const std::string& FileListBox::path() const { touch(); return path_; }
+
+void FileListBox::set_path(const std::string& path, AllowCallback allow)
+{
+    touch();
+    read_once_ = true;
+    std::string full = resolve_list_path(app().require_file_access(), path_, path);
+    std::string old = path_;
+    path_ = full;
+    try {
+        read();
+    } catch (...) {
+        path_ = old;
+        throw;
+    }
+    if (path_ == old) {
+        changed(Property::Items);
+        return;
+    }
+    changed(Property::Path);
+    if (allow == AllowCallback::Yes)
+        fire(on_path_change);
+}
+
+const std::string& FileListBox::pattern() const { touch(); return pattern_; }
+
+void FileListBox::set_pattern(std::string pattern, AllowCallback allow)
+{
+    if (!set_property(pattern_, std::move(pattern), Property::Items))
+        return;
+    if (!designing() && !path_.empty())
+        read();
+    if (allow == AllowCallback::Yes)
+        fire(on_pattern_change);
+}
+
+int FileListBox::list_count() const { touch(); return static_cast<int>(files_.size()); }
+
+std::string FileListBox::list(int index) const
+{
+    touch();
+    if (index < 0 || index >= static_cast<int>(files_.size()))
+        return {};
+    return files_[static_cast<std::size_t>(index)];
+}
+
+int FileListBox::list_index() const { touch(); return list_index_; }
+
+void FileListBox::set_list_index(int index, AllowCallback allow)
+{
+    touch();
+    if (index < -1 || index >= static_cast<int>(files_.size()))
+        throw Error(Error::InvalidPropertyValue, name() + ".ListIndex");
+    if (!set_property(list_index_, index, Property::Selection))
+        return;
+    if (allow == AllowCallback::Yes)
+        fire(on_click);
+}
+
+std::string FileListBox::file_name() const { return list(list_index()); }
+
+void FileListBox::refresh_list()
+{
+    touch();
+    read();
+    changed(Property::Items);
+}
+
+bool FileListBox::user_select(int index)
+{
+    if (index < 0 || index >= static_cast<int>(files_.size()))
+        return false;
+    return user_event(
+        [&] {
+            set_list_index(index, AllowCallback::No);
+            fire(on_click);
+        },
+        true);
+}
+
+bool FileListBox::user_dbl_click_item(int index)
+{
+    if (index < 0 || index >= static_cast<int>(files_.size()))
+        return false;
+    return user_event(
+        [&] {
+            set_list_index(index, AllowCallback::No);
+            fire(on_click);
+            fire(on_dbl_click);
+        },
+        true);
+}
+
+} // namespace toolkit
