@@ -5,6 +5,7 @@
 #include "platform/CaseBlind.h"
 #include "platform/Error.h"
 #include "platform/Machine.h"
+#include "platform/MachineLayout.h"
 #include "platform/ProgramRegistry.h"
 #include "toolkit/Application.h"
 
@@ -71,6 +72,12 @@ void Notepad::terminate()
 void Notepad::register_in(platform::ProgramRegistry& registry, toolkit::Application& app)
 {
     registry.add(program_name, [&app] { return std::make_unique<Notepad>(app); });
+}
+
+void Notepad::add_to_demo(platform::MachineLayout& layout)
+{
+    layout.add_file(layout.description().system().windows_directory + "\\NOTEPAD.EXE",
+                    platform::ProgramRegistry::stub_bytes(program_name));
 }
 
 } // namespace tools

@@ -8,6 +8,7 @@ namespace toolkit {
 class Application;
 }
 namespace platform {
+class MachineLayout;
 class ProgramRegistry;
 }
 
@@ -33,6 +34,8 @@ public:
 
     // notepad.exe on the machine, its windows in `app`.
     static void register_in(platform::ProgramRegistry& registry, toolkit::Application& app);
+    // NOTEPAD.EXE in the Windows directory of a machine being laid out (the demo machine's).
+    static void add_to_demo(platform::MachineLayout& layout);
 
 private:
     toolkit::Application& app_;
