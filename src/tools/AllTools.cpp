@@ -2,6 +2,7 @@
 
 #include "tools/DemoCdrom.h"
 #include "tools/DriverTools.h"
+#include "tools/Regedit.h"
 
 namespace tools {
 
@@ -15,6 +16,7 @@ std::vector<platform::DemoPart> demo_parts()
     return {
         [](platform::MachineLayout& layout) { add_demo_driver_tools(layout); },
         [](platform::MachineLayout& layout) { DemoCdrom::add_to(layout); },
+        [](platform::MachineLayout& layout) { Regedit::add_to_demo(layout); },
     };
 }
 
