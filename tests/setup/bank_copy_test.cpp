@@ -120,7 +120,7 @@ TEST_P(BankCopySpace, TooLittleRoomAsksToUseTheBankWhereItLies)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Search, BankCopySpace,
+    BankCopy, BankCopySpace,
     testing::Values(SpaceCase{"CopyEqualPasses", false, setup::copy_mode_requirement, MsgAnswer::Ok},
                     SpaceCase{"CopyOneByteShortYes", false, setup::copy_mode_requirement - 1, MsgAnswer::Yes},
                     SpaceCase{"CopyOneByteShortNo", false, setup::copy_mode_requirement - 1, MsgAnswer::No},
@@ -159,7 +159,7 @@ TEST_P(BankCopyFiles, AFileThatDoesNotArriveIsSkippedAndTheBarStaysShort)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Search, BankCopyFiles,
+    BankCopy, BankCopyFiles,
     testing::Values(FileCase{"MissingSource", "V8_I.DAT", nullptr, false, 3380 - 600},
                     FileCase{"TenBytesDoNotCount", "VORN_IX.FFF", "0123456789", true, 3380 - 60},
                     FileCase{"ElevenBytesCount", "VORN_IX.FFF", "0123456789A", true, 3380}),
