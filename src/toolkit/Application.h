@@ -22,6 +22,8 @@ enum class ClockKind { Real, Virtual };
 // runs on, its forms, the observers of its view, the file and sequencer providers of its controls, and
 // the end of the program.
 //
+// The application must outlive its forms.
+//
 // Every event (a task of the loop, a user action, a modal window's loop) runs through dispatch(): an
 // error that no handler caught is shown in a box and ends the program, as the old runtime did, and at
 // the outermost level the end of the program is caught and stops the loop for good.

@@ -53,6 +53,8 @@ public:
     Control* find_control(std::string_view name, int index = -1) const;
 
     void end_design();
+    // False once the application has gone (forms should not outlive it; this keeps teardown safe).
+    bool attached() const { return !detached_; }
     State state() const { return state_; }
     bool designing() const { return state_ == State::Design; }
     bool is_loaded() const { return state_ == State::Loading || state_ == State::Loaded; }

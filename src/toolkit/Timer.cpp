@@ -11,7 +11,11 @@ Timer::Timer(Form& form, std::string name) : Control(form, std::move(name), Cont
     init_tab_stop(false);
 }
 
-Timer::~Timer() { stop(); }
+Timer::~Timer()
+{
+    if (form().attached())
+        stop();
+}
 
 int Timer::interval() const { touch(); return interval_; }
 

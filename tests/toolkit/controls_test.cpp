@@ -1,11 +1,14 @@
 #include "TestForm.h"
 
 #include "support/ScriptedUser.h"
+#include "toolkit/ControlArray.h"
 #include "toolkit/Error.h"
 #include "toolkit/Frame.h"
+#include "toolkit/Image.h"
 #include "toolkit/OptionButton.h"
 #include "toolkit/ProgressBar.h"
 #include "toolkit/StatusBar.h"
+#include "toolkit/ViewHooks.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -181,6 +184,49 @@ TEST(ProgressAndStatusBars, BoundsAndPanelsAreCheckedAsTheOldControlsChecked)
     } catch (const Error& e) {
         EXPECT_EQ(Error::IndexOutOfBounds, e.code());
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(ControlArrays, ElementsShareTheNameAndAreToldApartByIndex)
+{
+    Application app{"Vornal Control Panel", ClockKind::Virtual};
+    Form form{app, "Splashscreen"};
+    ControlArray<Image> Image1{form, "Image1", 18};
+    Image1.for_each([](Image& image) { image.set_picture({"splash.pointer." + std::to_string(image.index())}); });
+    form.end_design();
+    ASSERT_EQ(18, Image1.size());
+    EXPECT_EQ(&Image1(17), form.find_control("Image1", 17));
+    EXPECT_EQ("Image1", Image1(3).name());
+    // The pointer cycles through the frames by setting the form's mouse icon from one of them.
+    form.set_mouse_icon(Image1(16).picture());
+    EXPECT_EQ("splash.pointer.16", form.mouse_icon().name);
+    try {
+        Image1(18);
+        ADD_FAILURE() << "no error";
+    } catch (const Error& e) {
+        EXPECT_EQ(Error::InvalidArrayIndex, e.code());
+    }
+}
+
+struct PointerRecorder : ViewHooks {
+    int calls = 0;
+    void pointer_changed(Form&) override { ++calls; }
+};
+
+TEST(Pointers, ViewIsToldOnceForEachChangeOfAPointer)
+{
+    Application app{"Vornal Control Panel", ClockKind::Virtual};
+    PointerRecorder recorder;
+    app.add_view_hooks(&recorder);
+    TestForm form{app};
+    form.set_mouse_pointer(MousePointer::Hourglass);
+    form.set_mouse_pointer(MousePointer::Hourglass);
+    form.Check1.set_mouse_pointer(MousePointer::Custom);
+    form.set_mouse_pointer(MousePointer::Default);
+    EXPECT_EQ(3, recorder.calls);
 }
 
 } // namespace
