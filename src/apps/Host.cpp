@@ -10,10 +10,11 @@ namespace apps {
 
 namespace {
 
-std::unique_ptr<platform::Machine> open_machine(const std::filesystem::path& root, platform::Scheduler& scheduler)
+std::unique_ptr<platform::Machine> open_machine(const std::filesystem::path& root, platform::Scheduler& scheduler,
+                                               toolkit::Application& app)
 {
     auto machine = platform::Machine::open(root, scheduler);
-    tools::register_all(machine->program_registry());
+    tools::register_all(machine->program_registry(), app);
     return machine;
 }
 
@@ -22,7 +23,7 @@ std::unique_ptr<platform::Machine> open_machine(const std::filesystem::path& roo
 Host::Host(std::string title, const std::filesystem::path& machine_root, toolkit::ClockKind clock)
     : app_(std::move(title), clock),
       scheduler_(app_.loop()),
-      machine_(open_machine(machine_root, scheduler_)),
+      machine_(open_machine(machine_root, scheduler_, app_)),
       file_access_(*machine_),
       form_windows_(app_, machine_->windows()),
       context_{app_, *machine_}

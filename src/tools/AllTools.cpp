@@ -2,13 +2,18 @@
 
 #include "tools/DemoCdrom.h"
 #include "tools/DriverTools.h"
+#include "tools/Iwcfgpnl.h"
+#include "tools/Notepad.h"
 #include "tools/Regedit.h"
 
 namespace tools {
 
-void register_all(platform::ProgramRegistry& registry)
+void register_all(platform::ProgramRegistry& registry, toolkit::Application& app)
 {
     register_driver_tools(registry);
+    Regedit::register_in(registry, app);
+    Notepad::register_in(registry, app);
+    Iwcfgpnl::register_in(registry, app);
 }
 
 std::vector<platform::DemoPart> demo_parts()
@@ -17,6 +22,7 @@ std::vector<platform::DemoPart> demo_parts()
         [](platform::MachineLayout& layout) { add_demo_driver_tools(layout); },
         [](platform::MachineLayout& layout) { DemoCdrom::add_to(layout); },
         [](platform::MachineLayout& layout) { Regedit::add_to_demo(layout); },
+        [](platform::MachineLayout& layout) { Notepad::add_to_demo(layout); },
     };
 }
 

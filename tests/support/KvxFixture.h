@@ -30,8 +30,7 @@ public:
           context{app, *machine}, user(app)
     {
         app.set_file_access(&files);
-        tools::register_all(machine->program_registry());
-        tools::Regedit::register_in(machine->program_registry(), app);
+        tools::register_all(machine->program_registry(), app);
     }
     ~KvxRun() { app.set_file_access(nullptr); }
     KvxRun(const KvxRun&) = delete;
