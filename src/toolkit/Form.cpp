@@ -268,7 +268,11 @@ void Form::set_visible(bool visible)
 bool Form::enabled() const { touch(); return enabled_; }
 void Form::set_enabled(bool enabled) { set_property(enabled_, enabled, Property::Enabled); }
 bool Form::key_preview() const { touch(); return key_preview_; }
-void Form::set_key_preview(bool on) { key_preview_ = on; }
+void Form::set_key_preview(bool on)
+{
+    touch();
+    key_preview_ = on;
+}
 
 void Form::set_focus()
 {

@@ -17,7 +17,7 @@ enum class TimeFormat { Milliseconds };
 enum class Orientation { Horizontal, Vertical };
 
 // The media button bar over one media device. Only the device type "Sequencer" is served, through the
-// application's Sequencer. Commands on a device that is not open do nothing; Open's failure passes
+// application's Sequencer (opening another type is error 5). Commands on a device that is not open do nothing; Open's failure passes
 // through. A user's click on a button runs its handler, then the bar's own command for that button on
 // its device (when open).
 class MediaControl : public Control {

@@ -38,7 +38,9 @@ public:
     bool user_type(std::string_view text);
     // Text that enters without key events (a paste): replaces the selection unchanged.
     bool user_paste(const std::string& text);
-    // The user's edit left the whole text as `text` (the view's editor reports it so).
+    // The user's edit left the whole text as `text`, for edits that are no keystrokes (cut, delete by
+    // the mouse). Keystrokes should come through user_type / the form's key entry points, so that
+    // on_key_press can change or refuse them.
     bool user_edit(const std::string& text);
 
     void key_press_action(int key_ascii) override;

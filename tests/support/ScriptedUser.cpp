@@ -100,6 +100,8 @@ std::string ScriptedUser::why_not(const toolkit::Form& form) const
     toolkit::PeekScope peek(app_);
     if (app_.ended())
         return "the program has ended";
+    if (form.designing())
+        return "the form " + form.name() + " is still in design (its constructor did not call end_design())";
     if (!form.is_loaded())
         return "the form " + form.name() + " is not loaded";
     if (!form.visible())
