@@ -1,19 +1,23 @@
 #include "apps/KvxProgram.h"
 
 #include "panel/Main.h"
+#include "setup/Installer.h"
 #include "setup/Splashscreen.h"
 #include "toolkit/Application.h"
 
 namespace apps {
 
 // The windows that later parts of kvx add (the first-run chooser, the player, Options, Help, About).
-struct KvxProgram::Windows {};
+struct KvxProgram::Windows {
+    Windows(common::Context& context, setup::Splashscreen& splash) : installer(context, splash) {}
+    setup::Installer installer;
+};
 
 KvxProgram::KvxProgram(common::Context& context)
     : context_(context),
       main_(std::make_unique<panel::Main>(context)),
       splash_(std::make_unique<setup::Splashscreen>(context, *main_)),
-      more_(std::make_unique<Windows>())
+      more_(std::make_unique<Windows>(context, *splash_))
 {
     context_.app.finish_design();
 }
