@@ -1,10 +1,8 @@
 #include "toolkit/Form.h"
 
 #include "toolkit/Application.h"
-#include "toolkit/CommandButton.h"
 #include "toolkit/Control.h"
 #include "toolkit/Error.h"
-#include "toolkit/TextBox.h"
 #include "toolkit/ViewHooks.h"
 
 #include <algorithm>
