@@ -22,6 +22,11 @@ std::vector<toolkit::FileAccess::Drive> MachineFileAccess::drives()
     return result;
 }
 
+char MachineFileAccess::current_drive()
+{
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(machine_.files().current_drive())));
+}
+
 std::string MachineFileAccess::current_directory(char drive_letter)
 {
     return machine_.files().cur_dir(static_cast<char>(std::toupper(static_cast<unsigned char>(drive_letter))));

@@ -14,6 +14,7 @@ public:
     explicit MachineFileAccess(platform::Machine& machine) : machine_(machine) {}
 
     std::vector<Drive> drives() override;
+    char current_drive() override;
     std::string current_directory(char drive_letter) override;
     std::string resolve_directory(const std::string& path) override;
     std::vector<std::string> subdirectories(const std::string& directory) override;
