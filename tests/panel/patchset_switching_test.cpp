@@ -1,15 +1,24 @@
 #include "ControlPanelFixture.h"
 
+#include "common/FullCopyPass.h"
+#include "common/PatchsetCatalogue.h"
 #include "panel/PatchsetSwitching.h"
 #include "platform/Card.h"
+#include "platform/DemoMachine.h"
+#include "tools/AllTools.h"
+#include "tools/DemoCdrom.h"
 #include "platform/EventRecord.h"
 #include "platform/System.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -413,6 +422,73 @@ TEST_F(PatchsetSwitchingTest, AnIwIniWithoutEffectsLineIsReportedAtTheResizeAndA
     user().click(main->Effects);
     user().verify();
     EXPECT_EQ(saved_defaults(), Strings{});
+}
+
+// The demo machine with the soundbank entered into IW.INI and used in place on its CD-ROM.
+class DemoMachineTest : public ::testing::Test {
+protected:
+    DemoMachineTest()
+    {
+        root = std::filesystem::path(::testing::TempDir()) / ("panel-demo-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(root);
+        platform::lay_out_demo_base(root, tools::demo_parts());
+    }
+    ~DemoMachineTest() override { std::filesystem::remove_all(root); }
+
+    std::filesystem::path root;
+};
+
+TEST_F(DemoMachineTest, ThePanelShowsSwitchesAndLoadsTheActiveSet)
+{
+    toolkit::Application app{"Vornal Control Panel", toolkit::ClockKind::Virtual};
+    common::LoopScheduler scheduler(app.loop());
+    auto machine = platform::Machine::open(root, scheduler);
+    common::MachineFileAccess files(*machine);
+    common::FormWindows windows(app, machine->windows());
+    common::Context context{app, *machine};
+    tools::register_all(machine->program_registry(), app);
+    app.set_file_access(&files);
+    {
+        panel::Main main(context);
+        support::ScriptedUser user(app);
+
+        // The driver's own set is active: the panel says so.
+        user.expect_box("Vornal Zadeziroz not enabled!", MsgAnswer::Ok);
+        user.act([&] { main.show(); });
+        user.run_for(1500);
+        user.verify();
+        EXPECT_EQ(main.StatusBar1.panel_text(1), "Found 4194304 bytes of DRAM");
+
+        common::IwIniInserts inserts;
+        for (const auto& set : common::patchsets()) {
+            inserts.after_descriptions.push_back(common::description_line(set));
+            inserts.after_vendors.push_back(common::file_list_line(set));
+        }
+        for (const auto* set : common::patchsets_in_vendor_order())
+            for (auto& line : common::vendor_section_lines(*set, tools::DemoCdrom::bank_directory))
+                inserts.before_patch_editor.push_back(line);
+        ASSERT_TRUE(common::full_copy_pass(machine->files(), iw_ini_path, inserts).ok());
+
+        user.click(main.Instruments);
+        EXPECT_EQ(main.mouse_pointer(), toolkit::MousePointer::Hourglass);
+        user.run_for(1500);
+        EXPECT_EQ(main.mouse_pointer(), toolkit::MousePointer::Default);
+        EXPECT_TRUE(main.Instruments.enabled());
+        const auto iw_ini = machine->files().read_lines(iw_ini_path);
+        EXPECT_NE(std::find(iw_ini.begin(), iw_ini.end(), "default=vornal_drum_mono"), iw_ini.end());
+        EXPECT_EQ(std::find(iw_ini.begin(), iw_ini.end(), "default=arkwell_gm"), iw_ini.end());
+        ASSERT_TRUE(machine->card().loaded());
+        EXPECT_EQ(machine->card().loaded()->name, "vornal_drum_mono");
+        EXPECT_EQ(machine->card().loaded()->fff_files,
+                  (Strings{"D:\\ZADEZIR\\vorn_im.fff", "D:\\ZADEZIR\\vorn_is.fff", "D:\\ZADEZIR\\vorn_dm.fff"}));
+
+        // The next resize finds the set it wrote: no box, nothing written.
+        user.minimise(main);
+        user.restore(main);
+        EXPECT_EQ(main.Instruments.value(), CheckBox::Checked);
+        EXPECT_EQ(main.Drums.value(), CheckBox::Unchecked);
+    }
+    app.set_file_access(nullptr);
 }
 
 } // namespace
