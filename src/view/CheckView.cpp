@@ -1,0 +1,178 @@
+#include "view/CheckView.h"
+
+#include "toolkit/Application.h"
+#include "toolkit/CheckBox.h"
+#include "toolkit/Form.h"
+#include "toolkit/OptionButton.h"
+#include "view/Bevel.h"
+#include "view/ColorMap.h"
+#include "view/Pictures.h"
+#include "view/TextDraw.h"
+
+#include <FL/Fl.H>
+#include <FL/fl_draw.H>
+
+namespace view {
+
+namespace {
+
+constexpr int mark_size = 13;
+
+// A light dither: the face of a ticked toggle button.
+void dither(int x, int y, int w, int h)
+{
+    fl_color(shades::highlight());
+    fl_rectf(x, y, w, h);
+    fl_color(shades::face());
+    for (int j = y; j < y + h; ++j)
+        for (int i = x + ((j - y) & 1); i < x + w; i += 2)
+            fl_point(i, j);
+}
+
+void check_mark(int x, int y, Fl_Color color)
+{
+    fl_color(color);
+    for (int i = 0; i < 3; ++i) {
+        fl_line(x + 3, y + 5 + i, x + 5, y + 7 + i);
+        fl_line(x + 5, y + 7 + i, x + 9, y + 3 + i);
+    }
+}
+
+} // namespace
+
+CheckView::CheckView(FormWindow& window, toolkit::Control& control)
+    : Fl_Widget(0, 0, 1, 1), ControlView(window, control)
+{
+}
+
+bool CheckView::option() const { return control().kind() == toolkit::ControlKind::OptionButton; }
+
+int CheckView::handle(int event)
+{
+    int r = handle_common(event);
+    bool down = pressed() && enabled() && Fl::event_inside(this) && event != FL_RELEASE;
+    if ((event == FL_RELEASE || event == FL_PUSH || event == FL_DRAG) && down != down_) {
+        down_ = down;
+        redraw();
+    }
+    return r >= 0 ? r : Fl_Widget::handle(event);
+}
+
+void CheckView::draw()
+{
+    toolkit::PeekScope peek(app());
+    toolkit::ButtonStyle style;
+    int value;
+    if (option()) {
+        const auto& o = static_cast<const toolkit::OptionButton&>(control());
+        style = o.style();
+        value = o.value() ? 1 : 0;
+    } else {
+        const auto& c = static_cast<const toolkit::CheckBox&>(control());
+        style = c.style();
+        value = c.value();
+    }
+    if (style == toolkit::ButtonStyle::Graphical)
+        draw_graphical(value);
+    else
+        draw_standard(value);
+    if (control().has_focus() && control().form().app().active_form() == &control().form())
+        bevel::focus(x() + 3, y() + 3, w() - 6, h() - 6, shades::dark_shadow());
+}
+
+void CheckView::draw_standard(int value)
+{
+    const toolkit::Control& c = control();
+    bool on = enabled();
+    if (c.back_style() == toolkit::BackStyle::Opaque) {
+        fl_color(fl_color_of(c.back_color()));
+        fl_rectf(x(), y(), w(), h());
+    }
+    int mx = x() + 1, my = y() + (h() - mark_size) / 2;
+    Fl_Color well = (on && !down_ && value != toolkit::CheckBox::Grayed) ? FL_WHITE : shades::face();
+    if (option()) {
+        fl_color(well);
+        fl_pie(mx, my, mark_size - 1, mark_size - 1, 0, 360);
+        fl_color(shades::shadow());
+        fl_arc(mx, my, mark_size - 1, mark_size - 1, 45, 225);
+        fl_color(shades::highlight());
+        fl_arc(mx, my, mark_size - 1, mark_size - 1, 225, 405);
+        if (value) {
+            fl_color(on ? FL_BLACK : shades::shadow());
+            fl_pie(mx + 4, my + 4, 4, 4, 0, 360);
+        }
+    } else {
+        fl_color(well);
+        fl_rectf(mx, my, mark_size, mark_size);
+        bevel::sunken(mx, my, mark_size, mark_size);
+        if (value != toolkit::CheckBox::Unchecked)
+            check_mark(mx, my, (on && value == toolkit::CheckBox::Checked) ? FL_BLACK : shades::shadow());
+    }
+    const std::string& caption = option() ? static_cast<const toolkit::OptionButton&>(c).caption()
+                                          : static_cast<const toolkit::CheckBox&>(c).caption();
+    TextStyle style;
+    style.font = font();
+    style.color = fl_color_of(c.fore_color());
+    style.align = FL_ALIGN_LEFT;
+    style.wrap = true;
+    int tx = mx + mark_size + 4;
+    if (on)
+        draw_text(caption, tx, y(), x() + w() - tx, h(), style);
+    else
+        draw_disabled_text(caption, tx, y(), x() + w() - tx, h(), style);
+}
+
+void CheckView::draw_graphical(int value)
+{
+    const toolkit::Control& c = control();
+    bool sunk = down_ || value != 0;
+    if (sunk) {
+        if (value != 0 && !down_)
+            dither(x(), y(), w(), h());
+        else {
+            fl_color(fl_color_of(c.back_color()));
+            fl_rectf(x(), y(), w(), h());
+        }
+        bevel::sunken(x(), y(), w(), h());
+    } else {
+        fl_color(fl_color_of(c.back_color()));
+        fl_rectf(x(), y(), w(), h());
+        bevel::raised(x(), y(), w(), h());
+    }
+    const toolkit::Picture* face = nullptr;
+    std::string caption;
+    bool own_disabled_face = false;
+    if (option()) {
+        const auto& o = static_cast<const toolkit::OptionButton&>(c);
+        face = &o.picture();
+        caption = o.caption();
+    } else {
+        const auto& cb = static_cast<const toolkit::CheckBox&>(c);
+        face = &cb.face();
+        caption = cb.caption();
+        own_disabled_face = !cb.disabled_picture().empty();
+    }
+    int in = 2, shift = sunk ? 1 : 0;
+    draw_picture(*face, x() + in + shift, y() + in + shift, w() - 2 * in, h() - 2 * in);
+    bool on = enabled();
+    if (!on && !own_disabled_face) {
+        // Greyed: every other pixel of the face in the button colour.
+        fl_color(shades::face());
+        for (int j = y() + in; j < y() + h() - in; ++j)
+            for (int i = x() + in + ((j & 1)); i < x() + w() - in; i += 2)
+                fl_point(i, j);
+    }
+    if (!caption.empty()) {
+        TextStyle style;
+        style.font = font();
+        style.color = fl_color_of(c.fore_color());
+        style.align = FL_ALIGN_CENTER;
+        style.wrap = true;
+        if (on)
+            draw_text(caption, x() + 3 + shift, y() + 3 + shift, w() - 6, h() - 6, style);
+        else
+            draw_disabled_text(caption, x() + 3 + shift, y() + 3 + shift, w() - 6, h() - 6, style);
+    }
+}
+
+} // namespace view

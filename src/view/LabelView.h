@@ -1,0 +1,31 @@
+#pragma once
+
+#include "view/ControlView.h"
+
+#include <FL/Fl_Widget.H>
+
+namespace toolkit {
+class Label;
+}
+
+namespace view {
+
+// A label: its caption in its font and colours, aligned, wrapped within its width (an autosized label
+// without word wrap grows to its text instead), on an opaque background or none, with a single sunken
+// line when it has a border.
+class LabelView final : public Fl_Widget, public ControlView {
+public:
+    LabelView(FormWindow& window, toolkit::Control& control);
+
+    Fl_Widget& widget() override { return *this; }
+    bool windowless() const override { return true; }
+    void place(int origin_x, int origin_y) override;
+
+    int handle(int event) override;
+    void draw() override;
+
+private:
+    toolkit::Label& label() const;
+};
+
+} // namespace view

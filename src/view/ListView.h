@@ -1,0 +1,42 @@
+#pragma once
+
+#include "view/ControlView.h"
+
+#include <FL/Fl_Browser.H>
+
+#include <string>
+#include <vector>
+
+namespace view {
+
+// A list box, a file list box or a directory list box. The rows are the model's items (for a directory
+// list: the open directory's ancestors, the open directory, then its subdirectories, indented as a
+// tree); the selected row is the model's. A click on a row is the model's pick of that item, a double
+// click its double click (a directory list opens the directory); the scroll bar is the widget's own.
+class ListView final : public Fl_Browser, public ControlView {
+public:
+    ListView(FormWindow& window, toolkit::Control& control);
+
+    Fl_Widget& widget() override { return *this; }
+    void sync() override;
+
+    int handle(int event) override;
+
+    // The rows a directory list shows for `path` (its ancestors and itself) and its subdirectories.
+    static std::vector<std::string> directory_rows(const std::vector<std::string>& ancestors_and_self,
+                                                   const std::vector<std::string>& subdirectories);
+
+private:
+    struct Rows {
+        std::vector<std::string> text;
+        int selected = -1;   // row
+        int model_base = 0;  // model index of row 0 (negative for a directory list)
+    };
+    Rows read_rows() const;
+    void pick(int row, bool second_press);
+
+    std::vector<std::string> shown_;
+    int model_base_ = 0;
+};
+
+} // namespace view
