@@ -1,8 +1,11 @@
 #include "view/EventLog.h"
 
 #include "toolkit/Application.h"
+#include "toolkit/CheckBox.h"
 #include "toolkit/Control.h"
 #include "toolkit/Form.h"
+#include "toolkit/Label.h"
+#include "toolkit/TextBox.h"
 #include "view/Scale.h"
 #include "view/WindowFrame.h"
 
@@ -70,7 +73,17 @@ void EventLog::form_changed(toolkit::Form& form, toolkit::Property property)
 
 void EventLog::control_changed(toolkit::Control& control, toolkit::Property property)
 {
-    line("changed " + name_of(control) + " " + toolkit::to_string(property));
+    std::string value;
+    {
+        toolkit::PeekScope peek(app_);
+        if (property == toolkit::Property::Caption && control.kind() == toolkit::ControlKind::Label)
+            value = " \"" + static_cast<const toolkit::Label&>(control).caption() + "\"";
+        else if (property == toolkit::Property::Text && control.kind() == toolkit::ControlKind::TextBox)
+            value = " \"" + static_cast<const toolkit::TextBox&>(control).text() + "\"";
+        else if (property == toolkit::Property::Value && control.kind() == toolkit::ControlKind::CheckBox)
+            value = " " + std::to_string(static_cast<const toolkit::CheckBox&>(control).value());
+    }
+    line("changed " + name_of(control) + " " + toolkit::to_string(property) + value);
 }
 
 void EventLog::modal_begin(toolkit::Form& form) { line("modal " + form.name()); }

@@ -17,6 +17,7 @@ namespace view {
 // file as it happens, so a test that drives real windows can see what reached the model:
 //   user click Main.Label10 taken
 //   changed Main.Label10 ForeColor
+//   changed Main.Label10 Caption "Reset card"     (captions, texts and check box values are shown)
 //   shown Main "Vornal Control Panel" 393x237
 //   box "Title" Yes/No question: text
 // The view writes it when VORNAL_VIEW_LOG names a file.

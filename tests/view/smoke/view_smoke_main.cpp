@@ -1,0 +1,406 @@
+// Drives a program's real windows under a private Xvfb display: waits for its window by title, checks
+// the window's size, moves the pointer onto points of it and clicks there or types keys, in the order
+// given, waits until the view's log shows the expected lines (the actions reached the model, the model
+// changed), saves a PNG screenshot, then closes the window through its close box and expects the
+// program to end.
+//
+//   view_smoke --program PATH --title TITLE --size WxH [--click X,Y | --type TEXT] ...
+//              [--expect LINE ...] --screenshot FILE.png [--env NAME=VALUE ...]
+//
+// Exit 0 on success, 1 on a failure (with the log), 77 when Xvfb is not installed (the test skips).
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/XKBlib.h>
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+struct Action {
+    bool click = true;
+    int x = 0, y = 0;
+    std::string text;
+};
+
+struct Options {
+    std::string program;
+    std::string title;
+    int width = 0, height = 0;
+    std::vector<Action> actions;
+    std::vector<std::string> expect;
+    std::string screenshot;
+    std::vector<std::string> env;
+};
+
+[[noreturn]] void usage(const std::string& why)
+{
+    std::cerr << "view_smoke: " << why << "\n";
+    std::exit(1);
+}
+
+Options parse(int argc, char** argv)
+{
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (i + 1 >= argc)
+            usage("missing value after " + a);
+        std::string v = argv[++i];
+        if (a == "--program")
+            o.program = v;
+        else if (a == "--title")
+            o.title = v;
+        else if (a == "--size") {
+            if (std::sscanf(v.c_str(), "%dx%d", &o.width, &o.height) != 2)
+                usage("bad size " + v);
+        } else if (a == "--click") {
+            Action click;
+            if (std::sscanf(v.c_str(), "%d,%d", &click.x, &click.y) != 2)
+                usage("bad point " + v);
+            o.actions.push_back(click);
+        } else if (a == "--type") {
+            Action type;
+            type.click = false;
+            type.text = v;
+            o.actions.push_back(type);
+        } else if (a == "--expect")
+            o.expect.push_back(v);
+        else if (a == "--screenshot")
+            o.screenshot = v;
+        else if (a == "--env")
+            o.env.push_back(v);
+        else
+            usage("unknown option " + a);
+    }
+    if (o.program.empty() || o.title.empty() || o.screenshot.empty())
+        usage("--program, --title and --screenshot are required");
+    return o;
+}
+
+std::string find_in_path(const std::string& name)
+{
+    const char* path = std::getenv("PATH");
+    std::stringstream dirs(path ? path : "/usr/bin:/bin");
+    std::string dir;
+    while (std::getline(dirs, dir, ':')) {
+        fs::path candidate = fs::path(dir) / name;
+        if (::access(candidate.c_str(), X_OK) == 0)
+            return candidate.string();
+    }
+    return {};
+}
+
+pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>& env, int keep_fd = -1,
+            const std::string& output = {})
+{
+    pid_t pid = ::fork();
+    if (pid != 0)
+        return pid;
+    for (const auto& e : env)
+        ::putenv(const_cast<char*>(e.c_str()));
+    if (!output.empty()) {
+        int fd = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd >= 0) {
+            ::dup2(fd, 1);
+            ::dup2(fd, 2);
+        }
+    }
+    for (int fd = 3; fd < 256; ++fd)
+        if (fd != keep_fd)
+            ::close(fd);
+    std::vector<char*> argv;
+    for (const auto& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    ::execv(argv[0], argv.data());
+    std::_Exit(127);
+}
+
+bool running(pid_t pid, int* status = nullptr)
+{
+    int s = 0;
+    pid_t r = ::waitpid(pid, &s, WNOHANG);
+    if (r == pid) {
+        if (status)
+            *status = s;
+        return false;
+    }
+    return true;
+}
+
+void stop(pid_t pid)
+{
+    if (pid <= 0 || !running(pid))
+        return;
+    ::kill(pid, SIGTERM);
+    for (int i = 0; i < 50 && running(pid); ++i)
+        std::this_thread::sleep_for(20ms);
+    if (running(pid)) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+    }
+}
+
+// Xvfb picks a free display number itself and writes it to the pipe.
+pid_t start_xvfb(const std::string& xvfb, std::string& display)
+{
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return -1;
+    pid_t pid = spawn({xvfb, "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
+                      {}, fds[1], "/dev/null");
+    ::close(fds[1]);
+    std::string number;
+    pollfd p{fds[0], POLLIN, 0};
+    auto deadline = std::chrono::steady_clock::now() + 15s;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (::poll(&p, 1, 200) > 0) {
+            char c;
+            ssize_t n = ::read(fds[0], &c, 1);
+            if (n <= 0 || c == '\n')
+                break;
+            number += c;
+        }
+    }
+    ::close(fds[0]);
+    if (number.empty()) {
+        stop(pid);
+        return -1;
+    }
+    display = ":" + number;
+    return pid;
+}
+
+Window find_window(Display* d, Window w, const std::string& title)
+{
+    char* name = nullptr;
+    if (XFetchName(d, w, &name) && name) {
+        bool match = title == name;
+        XFree(name);
+        if (match)
+            return w;
+    }
+    Window root, parent, *children = nullptr;
+    unsigned int n = 0;
+    if (!XQueryTree(d, w, &root, &parent, &children, &n))
+        return 0;
+    Window found = 0;
+    for (unsigned int i = 0; i < n && !found; ++i)
+        found = find_window(d, children[i], title);
+    if (children)
+        XFree(children);
+    return found;
+}
+
+std::string read_file(const fs::path& path)
+{
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void send_button(Display* d, Window w, int x, int y, bool press)
+{
+    Window root = DefaultRootWindow(d), child;
+    int rx = 0, ry = 0;
+    XTranslateCoordinates(d, w, root, x, y, &rx, &ry, &child);
+    XEvent e{};
+    e.xbutton.type = press ? ButtonPress : ButtonRelease;
+    e.xbutton.display = d;
+    e.xbutton.window = w;
+    e.xbutton.root = root;
+    e.xbutton.subwindow = 0;
+    e.xbutton.time = CurrentTime;
+    e.xbutton.x = x;
+    e.xbutton.y = y;
+    e.xbutton.x_root = rx;
+    e.xbutton.y_root = ry;
+    e.xbutton.state = press ? 0 : Button1Mask;
+    e.xbutton.button = Button1;
+    e.xbutton.same_screen = True;
+    XSendEvent(d, w, True, press ? ButtonPressMask : ButtonReleaseMask, &e);
+    XFlush(d);
+}
+
+// One character as a key press and release, as the keyboard would send it.
+void send_key(Display* d, Window w, char c)
+{
+    char name[2] = {c, 0};
+    KeySym sym = XStringToKeysym(name);
+    if (c == ' ')
+        sym = XK_space;
+    KeyCode code = XKeysymToKeycode(d, sym);
+    unsigned int state = 0;
+    if (code && XkbKeycodeToKeysym(d, code, 0, 0) != sym)
+        state = ShiftMask;
+    for (bool press : {true, false}) {
+        XEvent e{};
+        e.xkey.type = press ? KeyPress : KeyRelease;
+        e.xkey.display = d;
+        e.xkey.window = w;
+        e.xkey.root = DefaultRootWindow(d);
+        e.xkey.time = CurrentTime;
+        e.xkey.state = state;
+        e.xkey.keycode = code;
+        e.xkey.same_screen = True;
+        XSendEvent(d, w, True, press ? KeyPressMask : KeyReleaseMask, &e);
+        XFlush(d);
+        std::this_thread::sleep_for(30ms);
+    }
+}
+
+void close_window(Display* d, Window w)
+{
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = w;
+    e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d, w, False, NoEventMask, &e);
+    XFlush(d);
+}
+
+template <class Pred>
+bool wait_until(Pred pred, std::chrono::milliseconds limit)
+{
+    auto deadline = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (pred())
+            return true;
+        std::this_thread::sleep_for(50ms);
+    }
+    return pred();
+}
+
+int screenshot(const std::string& display, Window w, const fs::path& work, const std::string& png)
+{
+    std::string xwd = find_in_path("xwd"), convert = find_in_path("convert");
+    if (xwd.empty() || convert.empty()) {
+        std::cerr << "view_smoke: xwd or convert missing, no screenshot\n";
+        return 1;
+    }
+    fs::path raw = work / "window.xwd";
+    std::string env = "DISPLAY=" + display;
+    pid_t p = spawn({xwd, "-silent", "-id", std::to_string(w), "-out", raw.string()}, {env});
+    int s = 0;
+    ::waitpid(p, &s, 0);
+    if (!WIFEXITED(s) || WEXITSTATUS(s) != 0)
+        return 1;
+    p = spawn({convert, "xwd:" + raw.string(), "png:" + png}, {});
+    ::waitpid(p, &s, 0);
+    return WIFEXITED(s) && WEXITSTATUS(s) == 0 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options o = parse(argc, argv);
+    std::string xvfb = find_in_path("Xvfb");
+    if (xvfb.empty()) {
+        std::cerr << "view_smoke: Xvfb is not installed; skipped\n";
+        return 77;
+    }
+    fs::path work = fs::temp_directory_path() / ("vornal-smoke-" + std::to_string(::getpid()));
+    fs::create_directories(work);
+    fs::path log = work / "view.log";
+
+    std::string display;
+    pid_t server = start_xvfb(xvfb, display);
+    if (server < 0) {
+        std::cerr << "view_smoke: Xvfb did not start\n";
+        return 1;
+    }
+    std::vector<std::string> env = o.env;
+    env.push_back("DISPLAY=" + display);
+    env.push_back("VORNAL_VIEW_LOG=" + log.string());
+    env.push_back("VORNAL_MACHINE=" + (work / "machine").string());
+    pid_t program = spawn({o.program}, env, -1, (work / "output.txt").string());
+
+    int failures = 0;
+    auto fail = [&](const std::string& what) {
+        std::cerr << "view_smoke: FAILED: " << what << "\n";
+        ++failures;
+    };
+
+    Display* d = nullptr;
+    wait_until([&] { return (d = XOpenDisplay(display.c_str())) != nullptr; }, 5s);
+    Window w = 0;
+    if (!d)
+        fail("cannot open " + display);
+    else if (!wait_until([&] { return running(program) && (w = find_window(d, DefaultRootWindow(d), o.title)); }, 30s))
+        fail("no window titled \"" + o.title + "\" appeared");
+
+    if (w) {
+        XWindowAttributes a{};
+        wait_until([&] { return XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable; }, 10s);
+        if (o.width && (a.width != o.width || a.height != o.height))
+            fail("window is " + std::to_string(a.width) + "x" + std::to_string(a.height) + ", expected " +
+                 std::to_string(o.width) + "x" + std::to_string(o.height));
+        // Let the first drawing settle, then act: move onto a point and click it, or type.
+        std::this_thread::sleep_for(500ms);
+        for (const Action& act : o.actions) {
+            if (act.click) {
+                XWarpPointer(d, 0, w, 0, 0, 0, 0, act.x, act.y);
+                XSync(d, False);
+                std::this_thread::sleep_for(200ms);
+                send_button(d, w, act.x, act.y, true);
+                std::this_thread::sleep_for(80ms);
+                send_button(d, w, act.x, act.y, false);
+            } else {
+                for (char c : act.text)
+                    send_key(d, w, c);
+            }
+            // Apart, so two clicks are never a double click.
+            std::this_thread::sleep_for(600ms);
+        }
+        for (const auto& line : o.expect)
+            if (!wait_until([&] { return read_file(log).find(line) != std::string::npos; }, 10s))
+                fail("the view log never showed \"" + line + "\"");
+        std::this_thread::sleep_for(300ms);
+        if (screenshot(display, w, work, o.screenshot) != 0)
+            fail("no screenshot saved to " + o.screenshot);
+        close_window(d, w);
+        int status = 0;
+        if (!wait_until([&] { return !running(program, &status); }, 10s))
+            fail("the program did not end after its window was closed");
+        else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            fail("the program ended with status " + std::to_string(status));
+    }
+    if (d)
+        XCloseDisplay(d);
+    stop(program);
+    stop(server);
+    if (failures) {
+        std::cerr << "--- view log ---\n" << read_file(log) << "--- program output ---\n"
+                  << read_file(work / "output.txt");
+    }
+    std::error_code ec;
+    fs::remove_all(work, ec);
+    return failures ? 1 : 0;
+}
