@@ -34,10 +34,10 @@ std::string MachineFileAccess::current_directory(char drive_letter)
 
 std::string MachineFileAccess::resolve_directory(const std::string& path)
 {
-    auto& files = machine_.files();
-    if (!files.directory_exists(path))
+    auto full = machine_.files().directory_path(path);
+    if (!full)
         throw platform::Error(76, path);
-    return files.full_path(path);
+    return *full;
 }
 
 std::vector<std::string> MachineFileAccess::subdirectories(const std::string& directory)

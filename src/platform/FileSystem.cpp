@@ -19,11 +19,13 @@ std::string ResolvedPath::key() const { return to_upper_ascii(windows()); }
 namespace {
 
 // The stored name in `directory` that `name` stands for: the exact name first, else the first
-// case-blind match in name order. Empty when there is none.
-std::string stored_name(const fs::path& directory, const std::string& name)
+// case-blind match in name order. Empty when there is none. `type` is the entry's own type, a link
+// not followed.
+std::string stored_name(const fs::path& directory, const std::string& name, fs::file_type& type)
 {
     std::error_code ec;
-    if (fs::symlink_status(directory / name, ec).type() != fs::file_type::not_found && !ec)
+    type = fs::symlink_status(directory / name, ec).type();
+    if (type != fs::file_type::not_found && !ec)
         return name;
     std::string found;
     for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
@@ -31,6 +33,8 @@ std::string stored_name(const fs::path& directory, const std::string& name)
         if (iequals(entry, name) && is_windows_name(entry) && (found.empty() || entry < found))
             found = entry;
     }
+    if (!found.empty())
+        type = fs::symlink_status(directory / found, ec).type();
     return found;
 }
 
@@ -74,6 +78,8 @@ ResolvedPath FileSystem::resolve(std::string_view path, LastComponent last) cons
     const fs::path folder = drives_.host_folder(out.drive);
     fs::path host = folder;
     bool present = true;  // every component so far exists as a directory
+    bool linked = false;  // some component is a link
+    fs::file_type type = fs::file_type::directory;
     std::error_code ec;
     if (!fs::is_directory(folder, ec))
         throw Error(ErrorCode::DiskNotReady, std::string(path));
@@ -82,30 +88,34 @@ ResolvedPath FileSystem::resolve(std::string_view path, LastComponent last) cons
         if (present) {
             std::string stored = (is_last && last == LastComponent::Pattern && has_wildcards(parts[i]))
                 ? std::string()
-                : stored_name(host, parts[i]);
+                : stored_name(host, parts[i], type);
             if (!stored.empty()) {
                 parts[i] = stored;
+                linked = linked || type == fs::file_type::symlink;
             } else {
                 present = false;
                 out.parent_exists = is_last;
             }
         }
         host /= parts[i];
-        if (present && !is_last && !fs::is_directory(host, ec))
+        if (present && !is_last && !(linked ? fs::is_directory(host, ec) : type == fs::file_type::directory))
             present = false;
     }
     if (parts.empty())
         out.parent_exists = true;
     if (present) {
         out.parent_exists = true;
-        fs::file_status status = fs::status(host, ec);
+        fs::file_status status = linked ? fs::status(host, ec) : fs::file_status(type);
         out.exists = !ec && fs::exists(status);
         out.directory = out.exists && fs::is_directory(status);
     }
-    // Links may lead anywhere on the host; only those that stay in the drive's folder count.
-    fs::path real = fs::weakly_canonical(host, ec);
-    if (ec || !host_path_inside(real, folder))
-        throw Error(ErrorCode::PathNotFound, std::string(path));
+    // Links may lead anywhere on the host; only those that stay in the drive's folder count. A path
+    // whose existing components are no links stays in the folder by construction.
+    if (linked) {
+        fs::path real = fs::weakly_canonical(host, ec);
+        if (ec || !host_path_inside(real, folder))
+            throw Error(ErrorCode::PathNotFound, std::string(path));
+    }
     out.parts = std::move(parts);
     out.host = std::move(host);
     return out;
@@ -153,6 +163,14 @@ bool FileSystem::file_exists(std::string_view path) const
 }
 
 bool FileSystem::directory_exists(std::string_view path) const { return resolve(path).directory; }
+
+std::optional<std::string> FileSystem::directory_path(std::string_view path) const
+{
+    auto r = resolve(path);
+    if (!r.directory)
+        return std::nullopt;
+    return r.windows();
+}
 
 void FileSystem::set_fault(std::string_view path, std::optional<FaultKind> fault)
 {

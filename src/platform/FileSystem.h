@@ -72,6 +72,8 @@ public:
     bool exists(std::string_view path) const;
     bool file_exists(std::string_view path) const;
     bool directory_exists(std::string_view path) const;
+    // The full path of `path` in its stored case when it is an existing directory; none otherwise.
+    std::optional<std::string> directory_path(std::string_view path) const;
 
     // Reading. A missing file: 53; a missing directory on the way: 76; a directory: 75.
     std::string read_bytes(std::string_view path) const;

@@ -318,10 +318,12 @@ std::vector<std::string> FileSystem::list_directories(std::string_view directory
     for (fs::directory_iterator it(dir.host, ec), end; !ec && it != end; it.increment(ec)) {
         std::string name = it->path().filename().string();
         std::error_code entry_ec;
-        if (!is_windows_name(name) || name.starts_with(temporary_prefix) || !fs::is_directory(it->path(), entry_ec))
+        if (!is_windows_name(name) || name.starts_with(temporary_prefix) || !it->is_directory(entry_ec))
             continue;
-        auto real = fs::weakly_canonical(it->path(), entry_ec);
-        if (entry_ec || !host_path_inside(real, folder))
+        // Only a link can lead outside the drive's folder; plain entries need no look at the host.
+        if (it->is_symlink(entry_ec) && !host_path_inside(fs::weakly_canonical(it->path(), entry_ec), folder))
+            continue;
+        if (entry_ec)
             continue;
         out.push_back(name);
     }
@@ -343,10 +345,11 @@ std::vector<std::string> FileSystem::list_files(std::string_view directory, std:
     for (fs::directory_iterator it(dir.host, ec), end; !ec && it != end; it.increment(ec)) {
         std::string name = it->path().filename().string();
         std::error_code entry_ec;
-        if (!is_windows_name(name) || name.starts_with(temporary_prefix) || !fs::is_regular_file(it->path(), entry_ec))
+        if (!is_windows_name(name) || name.starts_with(temporary_prefix) || !it->is_regular_file(entry_ec))
             continue;
-        auto real = fs::weakly_canonical(it->path(), entry_ec);
-        if (entry_ec || !host_path_inside(real, folder))
+        if (it->is_symlink(entry_ec) && !host_path_inside(fs::weakly_canonical(it->path(), entry_ec), folder))
+            continue;
+        if (entry_ec)
             continue;
         if (std::any_of(wanted.begin(), wanted.end(), [&](const std::string& p) { return wildcard_match(p, name); }))
             out.push_back(name);
