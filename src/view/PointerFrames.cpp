@@ -12,8 +12,8 @@ struct Point {
     double x, y;
 };
 
-// The classic arrow, tip at the top left.
-constexpr Point arrow_shape[] = {{0, 0}, {0, 17}, {4, 13}, {7, 19.5}, {9.5, 18.5}, {6.5, 12}, {12, 12}};
+// The classic arrow. Its tip reaches above the first row, so the hot spot's own pixel is drawn.
+constexpr Point arrow_shape[] = {{0, -1}, {0, 17}, {4, 13}, {7, 19.5}, {9.5, 18.5}, {6.5, 12}, {13, 12}};
 
 bool inside_arrow(double x, double y)
 {

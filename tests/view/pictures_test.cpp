@@ -1,0 +1,24 @@
+#include "view/Pictures.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Pictures, TheProgramsPictureNamesAreDrawnByOurOwnCode)
+{
+    for (const char* name :
+         {"main.background", "main.instruments.clear", "main.instruments.ticked", "main.drums.clear",
+          "main.drums.ticked", "main.effects.clear", "main.effects.ticked", "main.midiplayer.clear",
+          "main.midiplayer.ticked", "main.selector.drums", "main.selector.hubi.10", "main.selector.frequency.3",
+          "splash.background", "splash.pointer", "splash.pointer.0", "splash.pointer.16", "splash.pointer.17"})
+        EXPECT_TRUE(view::knows_picture(name)) << name;
+}
+
+TEST(Pictures, OtherNamesAreLeftToThePlaceholder)
+{
+    for (const char* name : {"", "main", "main.instruments", "main.piano.ticked", "main.drums.half",
+                             "about.logo", "splash.backgrounds", "Main.background"})
+        EXPECT_FALSE(view::knows_picture(name)) << name;
+}
+
+} // namespace
