@@ -90,7 +90,11 @@ DemoForm::DemoForm(toolkit::Application& app) : Form(app, "Demo")
 
     Button1.set_caption("&Press");
     Button1.move(2280, 2250, 1215, 375);
-    Button1.on_click = [this] { Status.set_panel_text(2, "pressed"); };
+    Button1.on_click = [this] {
+        auto answer = this->app().msg_box("Press Yes to go on.", toolkit::MsgButtons::YesNo, toolkit::MsgIcon::Question,
+                                          "Demo box");
+        Status.set_panel_text(2, toolkit::to_string(answer));
+    };
 
     Progress.move(2280, 2800, 3000, 255);
     Status.move(0, 3300, 5895, 255);

@@ -4,8 +4,12 @@
 // changed), saves a PNG screenshot, then closes the window through its close box and expects the
 // program to end.
 //
-//   view_smoke --program PATH --title TITLE --size WxH [--click X,Y | --type TEXT] ...
+//   view_smoke --program PATH --title TITLE --size WxH
+//              [--click X,Y | --type TEXT | --window TITLE | --shot FILE.png] ...
 //              [--expect LINE ...] --screenshot FILE.png [--env NAME=VALUE ...]
+//
+// --window makes the window with that title (a box, say) the target of the actions after it, once it
+// has appeared; --shot saves the target window as it is at that point.
 //
 // Exit 0 on success, 1 on a failure (with the log), 77 when Xvfb is not installed (the test skips).
 
@@ -39,9 +43,9 @@ using namespace std::chrono_literals;
 namespace {
 
 struct Action {
-    bool click = true;
+    enum Kind { Click, Type, Target, Shot } kind = Click;
     int x = 0, y = 0;
-    std::string text;
+    std::string text; // typed text, window title, or file
 };
 
 struct Options {
@@ -80,11 +84,11 @@ Options parse(int argc, char** argv)
             if (std::sscanf(v.c_str(), "%d,%d", &click.x, &click.y) != 2)
                 usage("bad point " + v);
             o.actions.push_back(click);
-        } else if (a == "--type") {
-            Action type;
-            type.click = false;
-            type.text = v;
-            o.actions.push_back(type);
+        } else if (a == "--type" || a == "--window" || a == "--shot") {
+            Action act;
+            act.kind = a == "--type" ? Action::Type : a == "--window" ? Action::Target : Action::Shot;
+            act.text = v;
+            o.actions.push_back(act);
         } else if (a == "--expect")
             o.expect.push_back(v);
         else if (a == "--screenshot")
@@ -252,6 +256,8 @@ void send_key(Display* d, Window w, char c)
     KeySym sym = XStringToKeysym(name);
     if (c == ' ')
         sym = XK_space;
+    else if (c == '\n')
+        sym = XK_Return;
     KeyCode code = XKeysymToKeycode(d, sym);
     unsigned int state = 0;
     if (code && XkbKeycodeToKeysym(d, code, 0, 0) != sym)
@@ -284,6 +290,9 @@ void close_window(Display* d, Window w)
     XSendEvent(d, w, False, NoEventMask, &e);
     XFlush(d);
 }
+
+// A window may go away between two events sent to it (a box closes on its key); that is no failure.
+int ignore_x_errors(Display*, XErrorEvent*) { return 0; }
 
 template <class Pred>
 bool wait_until(Pred pred, std::chrono::milliseconds limit)
@@ -348,6 +357,7 @@ int main(int argc, char** argv)
         ++failures;
     };
 
+    XSetErrorHandler(ignore_x_errors);
     Display* d = nullptr;
     wait_until([&] { return (d = XOpenDisplay(display.c_str())) != nullptr; }, 5s);
     Window w = 0;
@@ -364,17 +374,34 @@ int main(int argc, char** argv)
                  std::to_string(o.width) + "x" + std::to_string(o.height));
         // Let the first drawing settle, then act: move onto a point and click it, or type.
         std::this_thread::sleep_for(500ms);
+        Window target = w;
         for (const Action& act : o.actions) {
-            if (act.click) {
-                XWarpPointer(d, 0, w, 0, 0, 0, 0, act.x, act.y);
+            switch (act.kind) {
+            case Action::Click:
+                XWarpPointer(d, 0, target, 0, 0, 0, 0, act.x, act.y);
                 XSync(d, False);
                 std::this_thread::sleep_for(200ms);
-                send_button(d, w, act.x, act.y, true);
+                send_button(d, target, act.x, act.y, true);
                 std::this_thread::sleep_for(80ms);
-                send_button(d, w, act.x, act.y, false);
-            } else {
+                send_button(d, target, act.x, act.y, false);
+                break;
+            case Action::Type:
                 for (char c : act.text)
-                    send_key(d, w, c);
+                    send_key(d, target, c);
+                break;
+            case Action::Target: {
+                Window found = 0;
+                if (wait_until([&] { return (found = find_window(d, DefaultRootWindow(d), act.text)) != 0; }, 10s))
+                    target = found;
+                else
+                    fail("no window titled \"" + act.text + "\" appeared");
+                break;
+            }
+            case Action::Shot:
+                std::this_thread::sleep_for(300ms);
+                if (screenshot(display, target, work, act.text) != 0)
+                    fail("no screenshot saved to " + act.text);
+                break;
             }
             // Apart, so two clicks are never a double click.
             std::this_thread::sleep_for(600ms);
