@@ -53,7 +53,10 @@ void add_files(const fs::path& directory, int& counter)
 struct Tree {
     Tree()
     {
-        root = fs::temp_directory_path() / ("vornal-search-bench-" + std::to_string(::getpid()));
+        // A memory file system, where there is one, makes the 200,000 files quick to make and remove.
+        std::error_code ec;
+        fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+        root = base / ("vornal-search-bench-" + std::to_string(::getpid()));
         fs::remove_all(root);
         platform::MachineLayout layout(root);
         layout.add_drive('C', platform::DriveSpec{platform::DriveType::Fixed, "C", true, {}, {}, "BENCH"});

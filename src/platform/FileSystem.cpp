@@ -81,14 +81,21 @@ ResolvedPath FileSystem::resolve(std::string_view path, LastComponent last) cons
     bool linked = false;  // some component is a link
     fs::file_type type = fs::file_type::directory;
     std::error_code ec;
-    if (!fs::is_directory(folder, ec))
-        throw Error(ErrorCode::DiskNotReady, std::string(path));
+    // A name found in the drive's folder proves the folder is there; only a miss needs to ask.
+    auto check_folder = [&] {
+        if (!fs::is_directory(folder, ec))
+            throw Error(ErrorCode::DiskNotReady, std::string(path));
+    };
+    if (parts.empty())
+        check_folder();
     for (std::size_t i = 0; i < parts.size(); ++i) {
         bool is_last = i + 1 == parts.size();
         if (present) {
             std::string stored = (is_last && last == LastComponent::Pattern && has_wildcards(parts[i]))
                 ? std::string()
                 : stored_name(host, parts[i], type);
+            if (stored.empty() && i == 0)
+                check_folder();
             if (!stored.empty()) {
                 parts[i] = stored;
                 linked = linked || type == fs::file_type::symlink;
