@@ -77,11 +77,17 @@ void PictureCanvas::triangle(double u0, double v0, double u1, double v1, double 
 }
 
 void PictureCanvas::text(const std::string& s, double u, double v, double du, double dv, Fl_Font font,
-                         double size_v, Fl_Color color, Fl_Align align) const
+                         double size_v, Fl_Color color, Fl_Align align, Fit fit) const
 {
     char saved = fl_draw_shortcut;
     fl_draw_shortcut = 0;
-    fl_font(font, size(size_v));
+    int px = size(size_v);
+    fl_font(font, px);
+    if (fit == Fit::Shrink) {
+        int room = x(u + du) - x(u);
+        while (px > 6 && fl_width(s.c_str()) > room)
+            fl_font(font, --px);
+    }
     fl_color(color);
     fl_draw(s.c_str(), x(u), y(v), x(u + du) - x(u), y(v + dv) - y(v), align | FL_ALIGN_INSIDE | FL_ALIGN_CLIP,
             nullptr, 0);

@@ -28,9 +28,11 @@ public:
     void ring(double cu, double cv, double r, Fl_Color color) const;
     void line(double u0, double v0, double u1, double v1, Fl_Color color, int width = 1) const;
     void triangle(double u0, double v0, double u1, double v1, double u2, double v2, Fl_Color color) const;
-    // Text in the box, aligned as FLTK aligns (inside); `font` is an FLTK face.
+    enum class Fit { Clip, Shrink };
+    // Text in the box, aligned as FLTK aligns (inside); `font` is an FLTK face. Shrink makes the font
+    // smaller until the text fits the box's width.
     void text(const std::string& s, double u, double v, double du, double dv, Fl_Font font, double size_v,
-              Fl_Color color, Fl_Align align = FL_ALIGN_CENTER) const;
+              Fl_Color color, Fl_Align align = FL_ALIGN_CENTER, Fit fit = Fit::Clip) const;
 
 private:
     int x0_, y0_, w_, h_;

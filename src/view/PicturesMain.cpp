@@ -110,8 +110,8 @@ bool main_face(const std::string& box, bool ticked, int x, int y, int w, int h)
     } else {
         return false;
     }
-    c.text(word, 21, 2, 58, 15, FL_HELVETICA_BOLD, 10, FL_WHITE, FL_ALIGN_LEFT);
-    c.text(note, 21, 16, 58, 10, FL_HELVETICA, 7, mist, FL_ALIGN_LEFT);
+    c.text(word, 21, 2, 57, 15, FL_HELVETICA_BOLD, 10, FL_WHITE, FL_ALIGN_LEFT, PictureCanvas::Fit::Shrink);
+    c.text(note, 21, 16, 57, 10, FL_HELVETICA, 7, mist, FL_ALIGN_LEFT, PictureCanvas::Fit::Shrink);
     return true;
 }
 

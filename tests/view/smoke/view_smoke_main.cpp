@@ -1,17 +1,20 @@
-// Drives a program's real windows under a private Xvfb display: waits for its window by title, checks
-// the window's size, moves the pointer onto points of it and clicks there or types keys, in the order
-// given, waits until the view's log shows the expected lines (the actions reached the model, the model
-// changed), saves a PNG screenshot, then closes the window through its close box and expects the
-// program to end.
+// Drives a program's real windows under a private Xvfb display through a list of steps, in order:
 //
-//   view_smoke --program PATH --title TITLE --size WxH
-//              [--click X,Y | --type TEXT | --window TITLE | --shot FILE.png] ...
-//              [--expect LINE ...] --screenshot FILE.png [--env NAME=VALUE ...]
+//   --window TITLE   wait for the window with that title and make it the target of the next steps
+//   --size WxH       the target's client area must be that size
+//   --click X,Y      move the pointer onto that point of the target and click the left button there
+//   --type TEXT      type the characters into the target ("\n" in TEXT is Enter)
+//   --expect LINE    wait until the view's log (VORNAL_VIEW_LOG) holds that line
+//   --shot FILE.png  save the target as it is now
 //
-// --window makes the window with that title (a box, say) the target of the actions after it, once it
-// has appeared; --shot saves the target window as it is at that point.
+// then saves the window titled --title as --screenshot, closes it through its close box and expects
+// the program to end with status 0. The program runs with DISPLAY, VORNAL_VIEW_LOG and a fresh
+// VORNAL_MACHINE in a temporary folder, plus each --env NAME=VALUE.
 //
-// Exit 0 on success, 1 on a failure (with the log), 77 when Xvfb is not installed (the test skips).
+//   view_smoke --program PATH --title TITLE --screenshot FILE.png [--env NAME=VALUE ...] STEP ...
+//
+// Exit 0 on success, 1 on a failure (with the view log and the program's output), 77 when Xvfb is not
+// installed (the test skips).
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -34,6 +37,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,17 +47,15 @@ using namespace std::chrono_literals;
 namespace {
 
 struct Action {
-    enum Kind { Click, Type, Target, Shot } kind = Click;
+    enum Kind { Target, Size, Click, Type, Expect, Shot } kind = Click;
     int x = 0, y = 0;
-    std::string text; // typed text, window title, or file
+    std::string text; // window title, typed text, log line or file
 };
 
 struct Options {
     std::string program;
     std::string title;
-    int width = 0, height = 0;
     std::vector<Action> actions;
-    std::vector<std::string> expect;
     std::string screenshot;
     std::vector<std::string> env;
 };
@@ -72,29 +74,34 @@ Options parse(int argc, char** argv)
         if (i + 1 >= argc)
             usage("missing value after " + a);
         std::string v = argv[++i];
+        Action act;
+        act.text = v;
         if (a == "--program")
             o.program = v;
         else if (a == "--title")
             o.title = v;
-        else if (a == "--size") {
-            if (std::sscanf(v.c_str(), "%dx%d", &o.width, &o.height) != 2)
-                usage("bad size " + v);
-        } else if (a == "--click") {
-            Action click;
-            if (std::sscanf(v.c_str(), "%d,%d", &click.x, &click.y) != 2)
-                usage("bad point " + v);
-            o.actions.push_back(click);
-        } else if (a == "--type" || a == "--window" || a == "--shot") {
-            Action act;
-            act.kind = a == "--type" ? Action::Type : a == "--window" ? Action::Target : Action::Shot;
-            act.text = v;
-            o.actions.push_back(act);
-        } else if (a == "--expect")
-            o.expect.push_back(v);
         else if (a == "--screenshot")
             o.screenshot = v;
         else if (a == "--env")
             o.env.push_back(v);
+        else if (a == "--window")
+            act.kind = Action::Target, o.actions.push_back(act);
+        else if (a == "--size") {
+            act.kind = Action::Size;
+            if (std::sscanf(v.c_str(), "%dx%d", &act.x, &act.y) != 2)
+                usage("bad size " + v);
+            o.actions.push_back(act);
+        } else if (a == "--click") {
+            act.kind = Action::Click;
+            if (std::sscanf(v.c_str(), "%d,%d", &act.x, &act.y) != 2)
+                usage("bad point " + v);
+            o.actions.push_back(act);
+        } else if (a == "--type")
+            act.kind = Action::Type, o.actions.push_back(act);
+        else if (a == "--expect")
+            act.kind = Action::Expect, o.actions.push_back(act);
+        else if (a == "--shot")
+            act.kind = Action::Shot, o.actions.push_back(act);
         else
             usage("unknown option " + a);
     }
@@ -122,6 +129,8 @@ pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>
     pid_t pid = ::fork();
     if (pid != 0)
         return pid;
+    // Whatever becomes of the driver (a timeout kills it), its display and program go with it.
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
     for (const auto& e : env)
         ::putenv(const_cast<char*>(e.c_str()));
     if (!output.empty()) {
@@ -360,64 +369,82 @@ int main(int argc, char** argv)
     XSetErrorHandler(ignore_x_errors);
     Display* d = nullptr;
     wait_until([&] { return (d = XOpenDisplay(display.c_str())) != nullptr; }, 5s);
-    Window w = 0;
     if (!d)
         fail("cannot open " + display);
-    else if (!wait_until([&] { return running(program) && (w = find_window(d, DefaultRootWindow(d), o.title)); }, 30s))
-        fail("no window titled \"" + o.title + "\" appeared");
+    auto find = [&](const std::string& title) {
+        Window found = 0;
+        wait_until([&] { return running(program) && (found = find_window(d, DefaultRootWindow(d), title)) != 0; },
+                   30s);
+        if (found) {
+            XWindowAttributes a{};
+            wait_until([&] { return XGetWindowAttributes(d, found, &a) && a.map_state == IsViewable; }, 10s);
+            // Let its first drawing settle.
+            std::this_thread::sleep_for(300ms);
+        } else {
+            fail("no window titled \"" + title + "\" appeared");
+        }
+        return found;
+    };
 
-    if (w) {
-        XWindowAttributes a{};
-        wait_until([&] { return XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable; }, 10s);
-        if (o.width && (a.width != o.width || a.height != o.height))
-            fail("window is " + std::to_string(a.width) + "x" + std::to_string(a.height) + ", expected " +
-                 std::to_string(o.width) + "x" + std::to_string(o.height));
-        // Let the first drawing settle, then act: move onto a point and click it, or type.
-        std::this_thread::sleep_for(500ms);
-        Window target = w;
-        for (const Action& act : o.actions) {
-            switch (act.kind) {
-            case Action::Click:
-                XWarpPointer(d, 0, target, 0, 0, 0, 0, act.x, act.y);
-                XSync(d, False);
-                std::this_thread::sleep_for(200ms);
-                send_button(d, target, act.x, act.y, true);
-                std::this_thread::sleep_for(80ms);
-                send_button(d, target, act.x, act.y, false);
-                break;
-            case Action::Type:
-                for (char c : act.text)
-                    send_key(d, target, c);
-                break;
-            case Action::Target: {
-                Window found = 0;
-                if (wait_until([&] { return (found = find_window(d, DefaultRootWindow(d), act.text)) != 0; }, 10s))
-                    target = found;
-                else
-                    fail("no window titled \"" + act.text + "\" appeared");
-                break;
-            }
-            case Action::Shot:
-                std::this_thread::sleep_for(300ms);
-                if (screenshot(display, target, work, act.text) != 0)
-                    fail("no screenshot saved to " + act.text);
-                break;
-            }
+    Window target = 0;
+    for (const Action& act : o.actions) {
+        if (!d || failures)
+            break;
+        if (!target && act.kind != Action::Target && act.kind != Action::Expect) {
+            fail("a step before any --window");
+            break;
+        }
+        switch (act.kind) {
+        case Action::Target:
+            target = find(act.text);
+            break;
+        case Action::Size: {
+            XWindowAttributes a{};
+            XGetWindowAttributes(d, target, &a);
+            if (a.width != act.x || a.height != act.y)
+                fail("window is " + std::to_string(a.width) + "x" + std::to_string(a.height) + ", expected " +
+                     std::to_string(act.x) + "x" + std::to_string(act.y));
+            break;
+        }
+        case Action::Click:
+            XWarpPointer(d, 0, target, 0, 0, 0, 0, act.x, act.y);
+            XSync(d, False);
+            std::this_thread::sleep_for(200ms);
+            send_button(d, target, act.x, act.y, true);
+            std::this_thread::sleep_for(80ms);
+            send_button(d, target, act.x, act.y, false);
             // Apart, so two clicks are never a double click.
             std::this_thread::sleep_for(600ms);
+            break;
+        case Action::Type:
+            for (char c : act.text)
+                send_key(d, target, c);
+            std::this_thread::sleep_for(300ms);
+            break;
+        case Action::Expect:
+            if (!wait_until([&] { return read_file(log).find(act.text) != std::string::npos; }, 10s))
+                fail("the view log never showed \"" + act.text + "\"");
+            break;
+        case Action::Shot:
+            std::this_thread::sleep_for(300ms);
+            if (screenshot(display, target, work, act.text) != 0)
+                fail("no screenshot saved to " + act.text);
+            break;
         }
-        for (const auto& line : o.expect)
-            if (!wait_until([&] { return read_file(log).find(line) != std::string::npos; }, 10s))
-                fail("the view log never showed \"" + line + "\"");
+    }
+    if (d && !failures) {
+        Window w = find(o.title);
         std::this_thread::sleep_for(300ms);
-        if (screenshot(display, w, work, o.screenshot) != 0)
+        if (w && screenshot(display, w, work, o.screenshot) != 0)
             fail("no screenshot saved to " + o.screenshot);
-        close_window(d, w);
-        int status = 0;
-        if (!wait_until([&] { return !running(program, &status); }, 10s))
-            fail("the program did not end after its window was closed");
-        else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-            fail("the program ended with status " + std::to_string(status));
+        if (w) {
+            close_window(d, w);
+            int status = 0;
+            if (!wait_until([&] { return !running(program, &status); }, 10s))
+                fail("the program did not end after its window was closed");
+            else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+                fail("the program ended with status " + std::to_string(status));
+        }
     }
     if (d)
         XCloseDisplay(d);
