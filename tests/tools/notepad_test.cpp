@@ -1,0 +1,148 @@
+#include "ToolWindowFixture.h"
+
+#include "platform/ProgramRegistry.h"
+#include "platform/WindowList.h"
+#include "toolkit/Keys.h"
+#include "tools/Notepad.h"
+#include "tools/NotepadWindow.h"
+
+#include <string>
+
+namespace {
+
+using toolkit::MsgAnswer;
+
+const std::string original = "[vendors]\r\ndefault=x\r\nlast line without an end";
+
+class Notepad : public ToolWindowFixture {
+protected:
+    Notepad()
+    {
+        builder.file("C:\\IWAVE\\IW.INI", original);
+        builder.file("C:\\WINDOWS\\NOTEPAD.EXE", platform::ProgramRegistry::stub_bytes("notepad.exe"));
+    }
+
+    tools::NotepadWindow& run(const std::string& arguments = "C:\\IWAVE\\IW.INI",
+                              platform::WindowStyle style = platform::WindowStyle::MaximizedFocus)
+    {
+        open();
+        tools::Notepad::register_in(machine->program_registry(), app);
+        task = start("C:\\WINDOWS\\notepad.exe " + arguments, style);
+        auto* notepad = program<tools::Notepad>(task);
+        EXPECT_NE(notepad, nullptr);
+        return *notepad->window();
+    }
+
+    std::string iw_ini() { return builder.bytes("C:\\IWAVE\\IW.INI").value_or("<missing>"); }
+
+    platform::TaskId task = 0;
+};
+
+TEST_F(Notepad, OpensItsFileInAWindowTitledByTheFileName)
+{
+    auto& window = run();
+
+    EXPECT_EQ(window.caption(), "IW.INI - Notepad");
+    EXPECT_EQ(window.document.text(), original);
+    EXPECT_EQ(window.window_state(), toolkit::WindowState::Maximized);
+    EXPECT_NE(machine->windows().find("IW.INI - Notepad"), 0u);
+    EXPECT_FALSE(window.modified());
+}
+
+TEST_F(Notepad, SavesTheEditedTextWholeAndKeepsRunning)
+{
+    auto& window = run("\"C:\\IWAVE\\iw.ini\"");
+    const std::string edited = "[vendors]\r\ndefault=y\r\n";
+
+    EXPECT_TRUE(window.document.user_edit(edited));
+    EXPECT_TRUE(window.modified());
+    user->click(window.save_button);
+
+    EXPECT_EQ(iw_ini(), edited);
+    EXPECT_FALSE(window.modified());
+    EXPECT_TRUE(running(task));
+}
+
+TEST_F(Notepad, CtrlSSaves)
+{
+    auto& window = run();
+    window.document.user_edit("changed");
+
+    user->press_key(window, 'S', toolkit::Shift::Ctrl);
+
+    EXPECT_EQ(iw_ini(), "changed");
+}
+
+TEST_F(Notepad, AFailedSaveSaysSoAndLeavesTheFile)
+{
+    builder.fault("C:\\IWAVE\\IW.INI", platform::FaultKind::ReadOnly);
+    auto& window = run();
+    window.document.user_edit("changed");
+    user->expect(support::ExpectedBox{"Notepad", MsgAnswer::Ok,
+                                      "The file C:\\IWAVE\\IW.INI could not be saved (Permission denied).  It has been "
+                                      "left as it was.",
+                                      toolkit::MsgButtons::Ok, toolkit::MsgIcon::Exclamation});
+
+    user->click(window.save_button);
+
+    EXPECT_EQ(iw_ini(), original);
+    EXPECT_TRUE(window.modified());
+}
+
+TEST_F(Notepad, AMissingFileOpensEmptyAndTheFirstSaveCreatesIt)
+{
+    auto& window = run("C:\\IWAVE\\NEW.INI");
+    EXPECT_EQ(window.caption(), "NEW.INI - Notepad");
+    EXPECT_EQ(window.document.text(), "");
+
+    window.document.user_edit("fresh");
+    user->click(window.save_button);
+
+    EXPECT_EQ(builder.bytes("C:\\IWAVE\\NEW.INI"), "fresh");
+}
+
+struct CloseCase {
+    const char* name;
+    MsgAnswer answer;
+    bool saved;
+    bool closed;
+};
+
+class NotepadClose : public Notepad, public testing::WithParamInterface<CloseCase> {};
+
+TEST_P(NotepadClose, UnsavedChangesAreAskedAbout)
+{
+    auto& window = run();
+    window.document.user_edit("changed");
+    user->expect(support::ExpectedBox{"Notepad", GetParam().answer,
+                                      "The text in the IW.INI file has changed.\r\n\r\nDo you want to save the changes?",
+                                      toolkit::MsgButtons::YesNoCancel, toolkit::MsgIcon::Exclamation});
+
+    user->close(window);
+    user->run_for(0);
+
+    EXPECT_EQ(iw_ini(), GetParam().saved ? "changed" : original);
+    EXPECT_EQ(running(task), !GetParam().closed);
+    EXPECT_EQ(machine->windows().find("IW.INI - Notepad") != 0, !GetParam().closed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Notepad, NotepadClose,
+                         testing::Values(CloseCase{"Yes", MsgAnswer::Yes, true, true},
+                                         CloseCase{"No", MsgAnswer::No, false, true},
+                                         CloseCase{"Cancel", MsgAnswer::Cancel, false, false}),
+                         [](const testing::TestParamInfo<CloseCase>& param_info) {
+                             return std::string(param_info.param.name);
+                         });
+
+TEST_F(Notepad, ExitWithoutChangesEndsTheProgram)
+{
+    auto& window = run();
+
+    user->click(window.exit_button);
+    user->run_for(0);
+
+    EXPECT_FALSE(running(task));
+    EXPECT_EQ(iw_ini(), original);
+}
+
+} // namespace
