@@ -10,15 +10,31 @@ namespace view {
 
 namespace {
 
+// The box holds the program's windows for as long as it is open, also when the end of the program
+// unwinds through it.
+class Holding {
+public:
+    Holding(View& view, Fl_Window& box) : view_(view), box_(box) { view_.box_opened(&box_); }
+    ~Holding()
+    {
+        view_.box_closed(&box_);
+        box_.hide();
+    }
+    Holding(const Holding&) = delete;
+    Holding& operator=(const Holding&) = delete;
+
+private:
+    View& view_;
+    Fl_Window& box_;
+};
+
 // Shows the box and runs the model's loop until it is answered (or the program ends).
 template <class Box>
 void wait_for(toolkit::Application& app, View& view, Box& box, const std::string& what)
 {
-    view.box_opened(&box);
+    Holding holding(view, box);
     box.show();
     app.loop().run_until([&box] { return box.answered() || !box.shown(); }, what);
-    view.box_closed(&box);
-    box.hide();
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
+#include <FL/x.H>
 
 namespace view {
 
@@ -177,6 +178,9 @@ void FormWindow::form_changed(Property property)
     switch (property) {
     case Property::Caption:
         copy_label(form_.caption().c_str());
+        // A handler may type the caption letter by letter without returning to the loop.
+        if (shown() && fl_display)
+            XFlush(fl_display);
         break;
     case Property::Geometry:
         apply_geometry();
