@@ -3,6 +3,7 @@
 #include "platform/DemoMachine.h"
 #include "platform/MachineRoot.h"
 #include "platform/ProgramRegistry.h"
+#include "platform/System.h"
 #include "platform/WindowList.h"
 #include "tools/AllTools.h"
 
@@ -29,6 +30,9 @@ Host::Host(std::string title, const std::filesystem::path& machine_root, toolkit
       context_{app_, *machine_}
 {
     app_.set_file_access(&file_access_);
+    // Large system fonts (taller than 16 pixels) make every window larger: fewer twips to a pixel.
+    auto height = machine_->system().font_height();
+    app_.set_twips_per_pixel(height && *height > 16 ? 12 : 15);
 }
 
 Host::~Host() { app_.set_file_access(nullptr); }

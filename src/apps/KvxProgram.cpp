@@ -2,6 +2,7 @@
 
 #include "panel/Main.h"
 #include "setup/Installer.h"
+#include "setup/Installer.h"
 #include "setup/Splashscreen.h"
 #include "toolkit/Application.h"
 
@@ -23,6 +24,8 @@ KvxProgram::KvxProgram(common::Context& context)
 }
 
 KvxProgram::~KvxProgram() = default;
+
+setup::Installer& KvxProgram::installer() { return more_->installer; }
 
 void KvxProgram::start()
 {

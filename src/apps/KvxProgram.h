@@ -8,6 +8,7 @@ namespace panel {
 class Main;
 }
 namespace setup {
+class Installer;
 class Splashscreen;
 }
 
@@ -26,6 +27,7 @@ public:
 
     panel::Main& main() { return *main_; }
     setup::Splashscreen& splash() { return *splash_; }
+    setup::Installer& installer();
 
     static constexpr const char* title = "Vornal Control Panel";
 
