@@ -2,13 +2,12 @@
 
 #include "panel/Main.h"
 #include "setup/Installer.h"
-#include "setup/Installer.h"
 #include "setup/Splashscreen.h"
 #include "toolkit/Application.h"
 
 namespace apps {
 
-// The windows that later parts of kvx add (the first-run chooser, the player, Options, Help, About).
+// The first-run installer with its chooser; the player, Options, Help and About windows join it later.
 struct KvxProgram::Windows {
     Windows(common::Context& context, setup::Splashscreen& splash) : installer(context, splash) {}
     setup::Installer installer;
