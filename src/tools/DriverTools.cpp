@@ -5,6 +5,7 @@
 #include "platform/MachineLayout.h"
 #include "platform/Midi.h"
 #include "platform/ProgramRegistry.h"
+#include "tools/FffWriter.h"
 #include "tools/Iwinit.h"
 
 #include <algorithm>
@@ -32,6 +33,28 @@ void add_midi_out_unless_named(platform::Description& description, int id, const
     description.set_midi_out(spec);
 }
 
+// The other maker's patch sets that the demo's IW.INI names come with their bank files, so that the
+// card loads them as it loads any set.
+void add_other_makers_banks(platform::MachineLayout& layout)
+{
+    const std::string directory = platform::demo_driver_directory;
+    const char* banks[][2] = {
+        {"ARK_GM.FFF", "Arkwell piano"}, {"ARK_LITE.FFF", "Arkwell piano lite"},
+        {"ARK_ORCH.FFF", "Arkwell strings"}, {"ARK_DRUM.FFF", "Arkwell kit"},
+    };
+    for (const auto& [file, patch] : banks) {
+        FffBank bank;
+        bank.copyright = "Arkwell demo bank";
+        bank.data_file = "ARK.DAT";
+        FffPatch one;
+        one.name = patch;
+        one.waves.push_back(FffWave{0, 64, 0, 22050, 60, WaveFormat::Linear16});
+        bank.patches.push_back(one);
+        layout.add_file(directory + "\\" + file, FffWriter::write(bank));
+    }
+    layout.add_file(directory + "\\ARK.DAT", std::string(64, '\0'));
+}
+
 } // namespace
 
 void add_driver_tools(platform::MachineLayout& layout, const char* driver_directory)
@@ -46,6 +69,7 @@ void add_driver_tools(platform::MachineLayout& layout, const char* driver_direct
 void add_demo_driver_tools(platform::MachineLayout& layout)
 {
     add_driver_tools(layout, platform::demo_driver_directory);
+    add_other_makers_banks(layout);
 }
 
 void register_driver_tools(platform::ProgramRegistry& registry)
