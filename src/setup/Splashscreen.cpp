@@ -72,8 +72,9 @@ Splashscreen::Splashscreen(common::Context& context_, panel::Main& main_)
 
 void Splashscreen::design()
 {
+    // A fixed frame without a title bar: no caption and no control box.
     set_caption("");
-    set_border_style(toolkit::FormBorder::None);
+    set_border_style(toolkit::FormBorder::FixedSingle);
     set_control_box(false);
     set_min_button(false);
     set_max_button(false);

@@ -83,17 +83,57 @@ TEST_F(SearchPasses, MissingDriveCostsNothingButItsPass)
 
 TEST_F(SearchPasses, EmptyCdromDriveEndsItsPassAfterThePrompt)
 {
-    builder.cdrom('D', /*ready=*/false);
+    const std::string prompt_of_c = "If this CD-ROM drive C is the fastest one, please insert your Vornal Zadeziroz "
+                                    "CD-ROM and press OK to continue.";
+    auto with_letter = [&](char letter) {
+        std::string text = prompt_of_c;
+        text[text.find(" C ") + 1] = letter;
+        return text;
+    };
+    const struct {
+        int pass;
+        char letter;
+        std::string prompt;
+    } cases[] = {
+        {2, 'D', with_letter('D')},
+        {3, 'E', with_letter('E') + "  If not, leave it empty.  It is recommended that the CD-ROM drive is not only "
+                                    "fast, but also awakens quickly from a sleep-mode (fast drives tend to slow down if "
+                                    "not in use just after 10 seconds or so)."},
+        {4, 'F', with_letter('F')},
+        {10, 'L', with_letter('L')},
+    };
+    for (const auto& c : cases)
+        builder.cdrom(c.letter, /*ready=*/false);
     open();
-    user->expect(support::ExpectedBox{"Please insert Vornal Zadeziroz CD-ROM", MsgAnswer::Ok,
-                                      "If this CD-ROM drive D is the fastest one, please insert your Vornal Zadeziroz "
-                                      "CD-ROM and press OK to continue.",
-                                      toolkit::MsgButtons::Ok, toolkit::MsgIcon::Information});
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.letter);
+        act([&] { s().CDROM_INSTALL.set_text("False"); });
+        user->expect(support::ExpectedBox{"Please insert Vornal Zadeziroz CD-ROM", MsgAnswer::Ok, c.prompt,
+                                          toolkit::MsgButtons::Ok, toolkit::MsgIcon::Information});
+
+        run_pass(c.pass);
+
+        EXPECT_EQ(s().CDROM_INSTALL.text(), "True");
+        EXPECT_EQ(s().Dat_Dir.text(), "Text11");
+    }
+}
+
+TEST_F(SearchPasses, PointerStepsOncePerPassAndOncePerFilePositionOfEveryScan)
+{
+    builder.drive('D', {});
+    builder.file("D:\\A\\VORNAL_I.DAT", big);
+    builder.file("D:\\A\\README.TXT", big);  // not in the file list's pattern
+    builder.file("D:\\B\\KVX.EXE", big);
+    builder.file("D:\\B\\SUB\\ONE.FFF", big);
+    open();
 
     run_pass(2);
 
-    EXPECT_EQ(s().CDROM_INSTALL.text(), "True");
-    EXPECT_EQ(s().Dat_Dir.text(), "Text11");
+    // The pass, then one past the last file and each file: B (2), B\SUB (2), A (2), the root (1).
+    EXPECT_EQ(s().Cursor_Frame.text(), "8");
+    EXPECT_EQ(s().Dat_Dir.text(), "D:\\A");
+    EXPECT_EQ(s().Kvx_Dir.text(), "D:\\B");
 }
 
 // The whole search with the installer steps replaced by a record of their calls.
@@ -176,6 +216,44 @@ TEST_F(SearchForFiles, CancelEndsTheProgramWithNothingDone)
     EXPECT_TRUE(steps.empty());
     EXPECT_EQ(setting("Control Panel", "Succesful Installation?"), "<absent>");
 }
+
+struct BarCase {
+    const char* name;
+    char drive;
+    MsgAnswer answer;  // to "Old files found in ...!"
+    int bar_at_save;   // Init_bar's width when Save_Settings runs
+    int bar_after;
+};
+
+class SearchBar : public SearchForFiles, public testing::WithParamInterface<BarCase> {};
+
+TEST_P(SearchBar, AdvancesByPassAndBranch)
+{
+    const BarCase& c = GetParam();
+    if (c.drive != 'C')
+        builder.drive(c.drive, {});
+    builder.file(std::string(1, c.drive) + ":\\BANK\\VORNAL_I.DAT", big);
+    open_recording();
+    int bar_at_save = -1;
+    search().steps.save_settings = [&] { bar_at_save = s().Init_bar.width(); };
+    user->expect_box(std::string("Old files found in ") + c.drive + ":\\BANK!", c.answer);
+
+    run();
+
+    EXPECT_EQ(bar_at_save, c.bar_at_save);
+    EXPECT_EQ(s().Init_bar.width(), c.bar_after);
+}
+
+// From 15 twips: 1 % at the start, 2 % a pass, 5 % before a copy, three times 5 % before use in place;
+// a copy found on drive F only is set to 3800 before the settings and 3980 after them.
+INSTANTIATE_TEST_SUITE_P(
+    Search, SearchBar,
+    testing::Values(BarCase{"CopyFromC", 'C', MsgAnswer::Yes, 15 + 30 + 60 + 150, 15 + 30 + 60 + 150},
+                    BarCase{"InPlaceOnC", 'C', MsgAnswer::No, 15 + 30 + 60 + 450, 15 + 30 + 60 + 450},
+                    BarCase{"CopyFromF", 'F', MsgAnswer::Yes, 3800, 3980},
+                    BarCase{"InPlaceOnF", 'F', MsgAnswer::No, 15 + 30 + 240 + 450, 15 + 30 + 240 + 450},
+                    BarCase{"CopyFromG", 'G', MsgAnswer::Yes, 15 + 30 + 300 + 150, 15 + 30 + 300 + 150}),
+    [](const testing::TestParamInfo<BarCase>& param_info) { return std::string(param_info.param.name); });
 
 struct OldFilesCase {
     const char* name;

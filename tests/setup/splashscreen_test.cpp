@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 #include <string>
 
 namespace {
@@ -85,6 +86,36 @@ TEST(Splashscreen, InstalledMachineShowsTheControlPanelAfterFourSeconds)
     EXPECT_EQ(start.main.caption(), "Vornal Control Panel");
     EXPECT_EQ(searches, 0);
     EXPECT_FALSE(start.run.user.program_ended());
+}
+
+TEST(Splashscreen, DesignIsAFixedFrameWithoutTitleBarAndTheSearchFieldsHoldTheirNotSetTexts)
+{
+    support::MachineBuilder builder;
+    StartUp start(installed(builder));
+    toolkit::PeekScope peek(start.run.app);
+    auto& s = start.splash;
+
+    EXPECT_EQ(s.border_style(), toolkit::FormBorder::FixedSingle);
+    EXPECT_EQ(s.caption(), "");
+    EXPECT_FALSE(s.control_box());
+    EXPECT_FALSE(s.moveable());
+    EXPECT_FALSE(s.show_in_taskbar());
+    EXPECT_EQ(s.start_position(), toolkit::StartPosition::CenterScreen);
+    EXPECT_EQ(s.Files.pattern(), "*.exe;*.EXE;*.dat;*.DAT;*.fff;*.FFF");
+
+    const std::pair<toolkit::TextBox*, const char*> fields[] = {
+        {&s.Cursor_Frame, "0"},         {&s.Walk_Dir, "Text10:  Current Directory"},
+        {&s.Data_Name_1, "small_file"}, {&s.Data_Name_2, "BIG_FILE"},
+        {&s.Program_Name_1, "small_file2"}, {&s.Program_Name_2, "BIG_FILE2"},
+        {&s.Dat_Dir, "Text11"},         {&s.Kvx_Dir, "Kvx_Dir"},
+        {&s.Kvx_Found, "False"},        {&s.CDROM_INSTALL, "False"},
+        {&s.Direct_Use, "True"},        {&s.Copy_Drive, "Text29"},
+        {&s.Copy_Target, "Text30"},
+    };
+    for (const auto& [field, design_text] : fields) {
+        EXPECT_EQ(field->text(), design_text) << field->name();
+        EXPECT_FALSE(field->visible()) << field->name();
+    }
 }
 
 struct FontCase {
