@@ -169,6 +169,41 @@ TEST_F(CardServicesTest, ARetryThatCannotStartGivesTheBoxesBack)
     EXPECT_FALSE(user().program_ended());
 }
 
+struct CleanUpFault {
+    const char* what;
+    const char* locked;  // locked once the tool has written its log
+    bool card_busy;
+    bool batch_left;
+    bool log_left;
+};
+
+class CleanUpFaultTest : public CardServicesTest, public ::testing::WithParamInterface<CleanUpFault> {};
+
+// The busy check and the clean-up go on past a file they cannot read or delete.
+TEST_P(CleanUpFaultTest, TheCycleEndsAllTheSame)
+{
+    const auto& c = GetParam();
+    show_and_settle();
+    std::optional<platform::Card::Hold> hold;
+    if (c.card_busy)
+        hold = machine().card().hold("a wave editor");
+    user().click(main->Label10);
+    user().run_for(10);
+    machine().files().set_fault(c.locked, platform::FaultKind::Locked);
+
+    // An unreadable log counts as a card that was not busy: no question.
+    user().run_for(1500);
+    user().verify();
+    expect_cycle_over();
+    EXPECT_EQ(builder.exists(batch_path), c.batch_left);
+    EXPECT_EQ(builder.exists(log_path), c.log_left);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, CleanUpFaultTest,
+                         ::testing::Values(CleanUpFault{"LogLocked", log_path, true, false, true},
+                                           CleanUpFault{"BatchLocked", batch_path, false, true, false}),
+                         [](const auto& param_info) { return std::string(param_info.param.what); });
+
 struct ResetFailure {
     const char* what;
     std::optional<std::string> iwdir;

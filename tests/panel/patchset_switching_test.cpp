@@ -393,6 +393,39 @@ TEST_F(PatchsetSwitchingTest, ClearingEffectsWritesEffectsOn)
     EXPECT_EQ(main->Effects.tooltip(), "Effects ENABLED");
 }
 
+struct LaterEffectsCase {
+    const char* what;
+    std::string outside;  // the effects line another program wrote
+    int effects;          // the box after the next resize
+    std::size_t saves;
+};
+
+class LaterEffectsTest : public PatchsetSwitchingTest, public ::testing::WithParamInterface<LaterEffectsCase> {};
+
+// The box follows only a line that is exactly "effects=on" or "effects=off".
+TEST_P(LaterEffectsTest, OnlyAnExactLineMovesTheBox)
+{
+    const auto& c = GetParam();
+    with_default("default=vornal_full_stereo", "effects=off");
+    show_and_settle();
+    ASSERT_EQ(main->Effects.value(), CheckBox::Checked);
+    machine().files().write_lines(iw_ini_path, iw_ini_lines("default=vornal_full_stereo", c.outside));
+    saved_defaults();
+
+    user().minimise(*main);
+    EXPECT_EQ(main->Effects.value(), c.effects);
+    EXPECT_EQ(saved_defaults().size(), c.saves);
+    EXPECT_EQ(builder.lines(iw_ini_path).back(), c.effects == CheckBox::Checked ? c.outside : "effects=on");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LaterEffectsTest,
+    ::testing::Values(LaterEffectsCase{"Exact", "effects=on", CheckBox::Unchecked, 1},
+                      LaterEffectsCase{"Indented", "  effects=on", CheckBox::Checked, 0},
+                      LaterEffectsCase{"TrailingBlank", "effects=on ", CheckBox::Checked, 0},
+                      LaterEffectsCase{"Capitals", "effects=ON", CheckBox::Checked, 0}),
+    [](const auto& param_info) { return std::string(param_info.param.what); });
+
 TEST_F(PatchsetSwitchingTest, ARefusedRestartIsReportedAndTheProgramGoesOn)
 {
     builder.setting("Vornal Zadeziroz", "Control Panel", "Effects Notice", "False");
