@@ -11,10 +11,10 @@ namespace apps {
 
 namespace {
 
-std::unique_ptr<platform::Machine> open_machine(const std::filesystem::path& root, platform::Scheduler& scheduler,
+std::unique_ptr<platform::Machine> open_machine(const Host::MachineOpener& open, platform::Scheduler& scheduler,
                                                toolkit::Application& app)
 {
-    auto machine = platform::Machine::open(root, scheduler);
+    auto machine = open(scheduler);
     tools::register_all(machine->program_registry(), app);
     return machine;
 }
@@ -22,9 +22,15 @@ std::unique_ptr<platform::Machine> open_machine(const std::filesystem::path& roo
 } // namespace
 
 Host::Host(std::string title, const std::filesystem::path& machine_root, toolkit::ClockKind clock)
+    : Host(std::move(title), clock,
+           [&machine_root](platform::Scheduler& scheduler) { return platform::Machine::open(machine_root, scheduler); })
+{
+}
+
+Host::Host(std::string title, toolkit::ClockKind clock, const MachineOpener& open)
     : app_(std::move(title), clock),
       scheduler_(app_.loop()),
-      machine_(open_machine(machine_root, scheduler_, app_)),
+      machine_(open_machine(open, scheduler_, app_)),
       file_access_(*machine_),
       form_windows_(app_, machine_->windows()),
       context_{app_, *machine_}

@@ -8,6 +8,7 @@
 #include "toolkit/Application.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,7 +19,11 @@ namespace apps {
 // its desktop.
 class Host {
 public:
+    // Opens the machine on the host's loop (tests build theirs in a temporary folder).
+    using MachineOpener = std::function<std::unique_ptr<platform::Machine>(platform::Scheduler&)>;
+
     Host(std::string title, const std::filesystem::path& machine_root, toolkit::ClockKind clock);
+    Host(std::string title, toolkit::ClockKind clock, const MachineOpener& open);
     ~Host();
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
@@ -26,6 +31,7 @@ public:
     toolkit::Application& app() { return app_; }
     platform::Machine& machine() { return *machine_; }
     common::Context& context() { return context_; }
+    common::MachineFileAccess& file_access() { return file_access_; }
 
 private:
     toolkit::Application app_;

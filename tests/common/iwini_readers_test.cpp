@@ -80,7 +80,7 @@ TEST_F(IwIniReadersTest, EachReaderFindsItsLineByItsRules)
         EXPECT_EQ(common::CurrentPatchset(kvx.context), c.patchset);
         EXPECT_EQ(common::CurrentEffect(kvx.context), c.effect);
         // Nothing is kept between calls.
-        kvx.machine->files().write_lines("C:\\IWAVE\\IW.INI", {"[vendors]", "default=changed", "effects=changed"});
+        kvx.machine.files().write_lines("C:\\IWAVE\\IW.INI", {"[vendors]", "default=changed", "effects=changed"});
         EXPECT_EQ(common::CurrentPatchset(kvx.context), "default=changed");
         EXPECT_EQ(common::CurrentEffect(kvx.context), "effects=changed");
     }
@@ -191,7 +191,7 @@ TEST_F(IwIniReadersTest, TheEffectsReaderLeavesItsFailuresToTheCaller)
         local.iw_ini(c.lines);
         support::KvxRun kvx(local);
         if (c.remove)
-            kvx.machine->files().kill("C:\\IWAVE\\IW.INI");
+            kvx.machine.files().kill("C:\\IWAVE\\IW.INI");
         try {
             common::CurrentEffect(kvx.context);
             ADD_FAILURE() << "no failure";

@@ -149,7 +149,7 @@ TEST(ReplaceIwIniLine, AFailedSaveLeavesIwIniAsItWas)
             EXPECT_EQ(error.code(), c.error);
         }
         EXPECT_EQ(builder.bytes(iw_ini_path), bytes);
-        EXPECT_EQ(kvx.machine->files().list_files("C:\\IWAVE"), (std::vector<std::string>{"IW.INI"}));
+        EXPECT_EQ(kvx.machine.files().list_files("C:\\IWAVE"), (std::vector<std::string>{"IW.INI"}));
     }
 }
 

@@ -111,7 +111,7 @@ protected:
     }
 
     support::ScriptedUser& user() { return run->user; }
-    platform::Machine& machine() { return *run->machine; }
+    platform::Machine& machine() { return run->machine; }
 
     // The "default=" lines of the IW.INI saves so far, and forgets them.
     std::vector<std::string> saved_defaults()

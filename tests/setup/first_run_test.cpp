@@ -1,8 +1,6 @@
 // kvx's first start on a fresh demo machine, then its second start.
-#include "common/Context.h"
-#include "common/FormWindows.h"
-#include "common/LoopScheduler.h"
-#include "common/MachineFileAccess.h"
+#include "apps/Host.h"
+#include "apps/KvxProgram.h"
 #include "panel/Main.h"
 #include "platform/DemoMachine.h"
 #include "platform/FileSystem.h"
@@ -32,32 +30,25 @@ namespace {
 
 using toolkit::MsgAnswer;
 
-// One start of kvx: the application on a virtual clock, the machine, and kvx's windows.
+// One start of kvx: the program on a virtual clock on the machine in `root`.
 struct KvxStart {
     explicit KvxStart(const std::filesystem::path& root)
-        : scheduler(app.loop()), machine(platform::Machine::open(root, scheduler)), file_access(*machine),
-          form_windows(app, machine->windows()), context{app, *machine}, main(context), splash(context, main),
-          installer(context, splash), user(app)
+        : host(apps::KvxProgram::title, root, toolkit::ClockKind::Virtual), program(host.context()),
+          machine(host.machine()), main(program.main()), splash(program.splash()), installer(program.installer()),
+          user(host.app())
     {
-        tools::register_all(machine->program_registry(), app);
-        app.set_file_access(&file_access);
-        app.finish_design();
     }
-    ~KvxStart() { app.set_file_access(nullptr); }
 
-    void start() { user.act([this] { splash.show(); }); }
+    void start() { user.act([this] { program.start(); }); }
 
-    std::string file(const std::string& path) { return machine->files().read_bytes(path); }
+    std::string file(const std::string& path) { return machine.files().read_bytes(path); }
 
-    toolkit::Application app{"Vornal Control Panel", toolkit::ClockKind::Virtual};
-    common::LoopScheduler scheduler;
-    std::unique_ptr<platform::Machine> machine;
-    common::MachineFileAccess file_access;
-    common::FormWindows form_windows;
-    common::Context context;
-    panel::Main main;
-    setup::Splashscreen splash;
-    setup::Installer installer;
+    apps::Host host;
+    apps::KvxProgram program;
+    platform::Machine& machine;
+    panel::Main& main;
+    setup::Splashscreen& splash;
+    setup::Installer& installer;
     support::ScriptedUser user;
 };
 
@@ -100,9 +91,9 @@ TEST_F(FirstRun, CopiesTheBankEntersTheSetsAndTheNextStartGoesStraightToThePanel
         user.run_for(1000);
 
         // UltraSound Properties is up: the user enables the soundbank there.
-        auto tasks = kvx.machine->programs().running_tasks("iwcfgpnl.exe");
+        auto tasks = kvx.machine.programs().running_tasks("iwcfgpnl.exe");
         ASSERT_EQ(tasks.size(), 1u);
-        auto* properties = static_cast<tools::Iwcfgpnl*>(kvx.machine->programs().program(tasks[0]))->window();
+        auto* properties = static_cast<tools::Iwcfgpnl*>(kvx.machine.programs().program(tasks[0]))->window();
         const auto& names = properties->set_names();
         auto stereo = std::find(names.begin(), names.end(), "vornal_full_stereo");
         ASSERT_NE(stereo, names.end());
@@ -134,7 +125,7 @@ TEST_F(FirstRun, CopiesTheBankEntersTheSetsAndTheNextStartGoesStraightToThePanel
 
         EXPECT_TRUE(kvx.main.visible());
         EXPECT_TRUE(kvx.user.dialogs().boxes().empty());
-        EXPECT_EQ(kvx.machine->settings().get("Vornal Zadeziroz", "Zadeziroz", "Directory Installed to:"), "C:\\VORNAL");
+        EXPECT_EQ(kvx.machine.settings().get("Vornal Zadeziroz", "Zadeziroz", "Directory Installed to:"), "C:\\VORNAL");
     }
 }
 

@@ -202,11 +202,11 @@ TEST_F(WindowsNt, AnswerHasRegeditImportTheRegistryFileThenEnds)
     EXPECT_TRUE(start->run.user.program_ended());
     EXPECT_FALSE(start->splash.visible());
     check_main_items_hidden();
-    const auto& starts = start->run.machine->record().starts();
+    const auto& starts = start->run.machine.record().starts();
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_EQ(starts[0].command_line, "C:\\WINDOWS\\Regedit.exe D:\\KVX\\SetupNT.REG");
     EXPECT_EQ(starts[0].style, platform::WindowStyle::NormalFocus);
-    EXPECT_EQ(start->run.machine->registry().get_string("HKEY_CURRENT_USER\\Software\\Vornal", "Installed"), "NT");
+    EXPECT_EQ(start->run.machine.registry().get_string("HKEY_CURRENT_USER\\Software\\Vornal", "Installed"), "NT");
 }
 
 TEST_F(WindowsNt, EmptyAnswerEndsWithoutRegeditOrBox)
@@ -217,7 +217,7 @@ TEST_F(WindowsNt, EmptyAnswerEndsWithoutRegeditOrBox)
     start->show();
     EXPECT_TRUE(start->run.user.program_ended());
     check_main_items_hidden();
-    EXPECT_TRUE(start->run.machine->record().starts().empty());
+    EXPECT_TRUE(start->run.machine.record().starts().empty());
     EXPECT_TRUE(start->run.user.dialogs().boxes().empty());
 }
 

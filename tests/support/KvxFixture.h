@@ -1,17 +1,13 @@
 #pragma once
 
+#include "apps/Host.h"
+#include "apps/KvxProgram.h"
 #include "common/Context.h"
-#include "common/FormWindows.h"
-#include "common/LoopScheduler.h"
-#include "common/MachineFileAccess.h"
 #include "platform/Machine.h"
-#include "platform/ProgramRegistry.h"
 #include "support/MachineBuilder.h"
 #include "support/ScriptedUser.h"
 #include "toolkit/Application.h"
-#include "tools/AllTools.h"
 #include "tools/DriverTools.h"
-#include "tools/Regedit.h"
 
 #include <memory>
 #include <string>
@@ -26,22 +22,19 @@ namespace support {
 class KvxRun {
 public:
     explicit KvxRun(MachineBuilder& builder)
-        : scheduler(app.loop()), machine(builder.open(scheduler)), files(*machine), windows(app, machine->windows()),
-          context{app, *machine}, user(app)
+        : host(apps::KvxProgram::title, toolkit::ClockKind::Virtual,
+               [&builder](platform::Scheduler& scheduler) { return builder.open(scheduler); }),
+          app(host.app()), machine(host.machine()), files(host.file_access()), context(host.context()), user(app)
     {
-        app.set_file_access(&files);
-        tools::register_all(machine->program_registry(), app);
     }
-    ~KvxRun() { app.set_file_access(nullptr); }
     KvxRun(const KvxRun&) = delete;
     KvxRun& operator=(const KvxRun&) = delete;
 
-    toolkit::Application app{"Vornal Control Panel", toolkit::ClockKind::Virtual};
-    common::LoopScheduler scheduler;
-    std::unique_ptr<platform::Machine> machine;
-    common::MachineFileAccess files;
-    common::FormWindows windows;
-    common::Context context;
+    apps::Host host;
+    toolkit::Application& app;
+    platform::Machine& machine;
+    common::MachineFileAccess& files;
+    common::Context& context;
     ScriptedUser user;
 };
 

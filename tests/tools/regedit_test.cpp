@@ -32,7 +32,7 @@ protected:
         run = std::make_unique<support::KvxRun>(builder);
     }
 
-    platform::Machine& machine() { return *run->machine; }
+    platform::Machine& machine() { return run->machine; }
     platform::Registry& registry() { return machine().registry(); }
 
     void start(const std::string& command_line,
