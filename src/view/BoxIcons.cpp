@@ -1,5 +1,7 @@
 #include "view/BoxIcons.h"
 
+#include "view/MnemonicScope.h"
+
 #include <FL/fl_draw.H>
 
 namespace view {
@@ -19,12 +21,10 @@ void balloon(int x, int y)
 
 void glyph(const char* text, int x, int y, int w, int h, Fl_Font font, int size, Fl_Color color)
 {
-    char saved = fl_draw_shortcut;
-    fl_draw_shortcut = 0;
+    MnemonicScope plain(MnemonicScope::Ampersand::Plain);
     fl_font(font, size);
     fl_color(color);
     fl_draw(text, x, y, w, h, FL_ALIGN_CENTER, nullptr, 0);
-    fl_draw_shortcut = saved;
 }
 
 } // namespace

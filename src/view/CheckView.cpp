@@ -2,14 +2,12 @@
 
 #include "toolkit/Application.h"
 #include "toolkit/CheckBox.h"
-#include "toolkit/Form.h"
 #include "toolkit/OptionButton.h"
 #include "view/Bevel.h"
 #include "view/ColorMap.h"
 #include "view/Pictures.h"
 #include "view/TextDraw.h"
 
-#include <FL/Fl.H>
 #include <FL/fl_draw.H>
 
 namespace view {
@@ -40,23 +38,9 @@ void check_mark(int x, int y, Fl_Color color)
 
 } // namespace
 
-CheckView::CheckView(FormWindow& window, toolkit::Control& control)
-    : Fl_Widget(0, 0, 1, 1), ControlView(window, control)
-{
-}
+CheckView::CheckView(FormWindow& window, toolkit::Control& control) : PressableView(window, control) {}
 
 bool CheckView::option() const { return control().kind() == toolkit::ControlKind::OptionButton; }
-
-int CheckView::handle(int event)
-{
-    int r = handle_common(event);
-    bool down = pressed() && enabled() && Fl::event_inside(this) && event != FL_RELEASE;
-    if ((event == FL_RELEASE || event == FL_PUSH || event == FL_DRAG) && down != down_) {
-        down_ = down;
-        redraw();
-    }
-    return r >= 0 ? r : Fl_Widget::handle(event);
-}
 
 void CheckView::draw()
 {
@@ -76,8 +60,7 @@ void CheckView::draw()
         draw_graphical(value);
     else
         draw_standard(value);
-    if (control().has_focus() && control().form().app().active_form() == &control().form())
-        bevel::focus(x() + 3, y() + 3, w() - 6, h() - 6, shades::dark_shadow());
+    draw_focus(x(), y(), w(), h());
 }
 
 void CheckView::draw_standard(int value)
@@ -89,7 +72,7 @@ void CheckView::draw_standard(int value)
         fl_rectf(x(), y(), w(), h());
     }
     int mx = x() + 1, my = y() + (h() - mark_size) / 2;
-    Fl_Color well = (on && !down_ && value != toolkit::CheckBox::Grayed) ? FL_WHITE : shades::face();
+    Fl_Color well = (on && !face_down() && value != toolkit::CheckBox::Grayed) ? FL_WHITE : shades::face();
     if (option()) {
         fl_color(well);
         fl_pie(mx, my, mark_size - 1, mark_size - 1, 0, 360);
@@ -116,18 +99,16 @@ void CheckView::draw_standard(int value)
     style.align = FL_ALIGN_LEFT;
     style.wrap = true;
     int tx = mx + mark_size + 4;
-    if (on)
-        draw_text(caption, tx, y(), x() + w() - tx, h(), style);
-    else
-        draw_disabled_text(caption, tx, y(), x() + w() - tx, h(), style);
+    draw_caption(caption, tx, y(), x() + w() - tx, h(), style);
 }
 
 void CheckView::draw_graphical(int value)
 {
     const toolkit::Control& c = control();
-    bool sunk = down_ || value != 0;
+    bool down = face_down();
+    bool sunk = down || value != 0;
     if (sunk) {
-        if (value != 0 && !down_)
+        if (value != 0 && !down)
             dither(x(), y(), w(), h());
         else {
             fl_color(fl_color_of(c.back_color()));
@@ -154,8 +135,7 @@ void CheckView::draw_graphical(int value)
     }
     int in = 2, shift = sunk ? 1 : 0;
     draw_picture(*face, x() + in + shift, y() + in + shift, w() - 2 * in, h() - 2 * in);
-    bool on = enabled();
-    if (!on && !own_disabled_face) {
+    if (!enabled() && !own_disabled_face) {
         // Greyed: every other pixel of the face in the button colour.
         fl_color(shades::face());
         for (int j = y() + in; j < y() + h() - in; ++j)
@@ -168,10 +148,7 @@ void CheckView::draw_graphical(int value)
         style.color = fl_color_of(c.fore_color());
         style.align = FL_ALIGN_CENTER;
         style.wrap = true;
-        if (on)
-            draw_text(caption, x() + 3 + shift, y() + 3 + shift, w() - 6, h() - 6, style);
-        else
-            draw_disabled_text(caption, x() + 3 + shift, y() + 3 + shift, w() - 6, h() - 6, style);
+        draw_caption(caption, x() + 3 + shift, y() + 3 + shift, w() - 6, h() - 6, style);
     }
 }
 

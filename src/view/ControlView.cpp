@@ -5,6 +5,7 @@
 #include "toolkit/Form.h"
 #include "view/FormWindow.h"
 #include "view/KeyMap.h"
+#include "view/TextDraw.h"
 #include "view/View.h"
 
 #include <FL/Fl.H>
@@ -48,6 +49,14 @@ bool ControlView::noted(const char* action, bool taken) const
 {
     window_.owner().note_user_action(action, &control_, taken);
     return taken;
+}
+
+void ControlView::draw_caption(const std::string& text, int x, int y, int w, int h, const TextStyle& style) const
+{
+    if (enabled())
+        draw_text(text, x, y, w, h, style);
+    else
+        draw_disabled_text(text, x, y, w, h, style);
 }
 
 void ControlView::refresh_drawing()

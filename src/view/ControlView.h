@@ -4,6 +4,8 @@
 #include "view/FontMap.h"
 #include "view/Scale.h"
 
+#include <string>
+
 class Fl_Group;
 class Fl_Widget;
 
@@ -15,6 +17,7 @@ class Control;
 namespace view {
 
 class FormWindow;
+struct TextStyle;
 
 // The widget of one control. Each kind of control has a widget class deriving from an FLTK widget and
 // from this; the form's window places it (geometry, visibility and container are the window's), the
@@ -78,6 +81,8 @@ protected:
     int event_y_twips() const;
     // Logs a user action and whether the model took it; returns `taken`.
     bool noted(const char* action, bool taken) const;
+    // Text in the style, embossed grey while the control is disabled.
+    void draw_caption(const std::string& text, int x, int y, int w, int h, const TextStyle& style) const;
 
 private:
     void pass_to_container(int event);

@@ -3,7 +3,7 @@
 #include "toolkit/Application.h"
 #include "view/FormWindow.h"
 #include "toolkit/DriveListBox.h"
-#include "view/ColorMap.h"
+#include "view/NativeLook.h"
 
 #include <FL/Fl.H>
 
@@ -35,15 +35,7 @@ void DriveView::sync()
         value(index);
     else
         value(-1);
-    color(fl_color_of(drives.back_color()));
-    textcolor(fl_color_of(drives.fore_color()));
-    FontChoice f = font();
-    textfont(f.face);
-    textsize(f.size_px);
-    if (drives.enabled_in_containers())
-        activate();
-    else
-        deactivate();
+    mirror_native_look(*this, drives, font());
     ControlView::sync();
 }
 

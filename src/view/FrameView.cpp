@@ -6,45 +6,11 @@
 #include "view/ColorMap.h"
 #include "view/TextDraw.h"
 
-#include <FL/Fl.H>
 #include <FL/fl_draw.H>
 
 namespace view {
 
-FrameView::FrameView(FormWindow& window, toolkit::Control& control)
-    : Fl_Group(0, 0, 1, 1), ControlView(window, control)
-{
-    end();
-    resizable(nullptr);
-    clip_children(1);
-}
-
-int FrameView::handle(int event)
-{
-    switch (event) {
-    case FL_ENTER:
-    case FL_MOVE:
-    case FL_DRAG: {
-        int r = Fl_Group::handle(event);
-        if (Fl::belowmouse() == this || !r)
-            return handle_common(event);
-        return r;
-    }
-    case FL_PUSH:
-        if (Fl_Group::handle(event))
-            return 1;
-        return handle_common(event);
-    case FL_RELEASE:
-        return handle_common(event);
-    default: {
-        int r = Fl_Group::handle(event);
-        if (r)
-            return r;
-        r = handle_common(event);
-        return r >= 0 ? r : 0;
-    }
-    }
-}
+FrameView::FrameView(FormWindow& window, toolkit::Control& control) : ContainerView(window, control) {}
 
 void FrameView::draw()
 {
@@ -63,10 +29,7 @@ void FrameView::draw()
         measure_text(frame.caption(), tw, tth, style);
         fl_color(fl_color_of(frame.back_color()));
         fl_rectf(x() + 6, y(), tw + 4, th);
-        if (enabled())
-            draw_text(frame.caption(), x() + 8, y(), tw + 2, th, style);
-        else
-            draw_disabled_text(frame.caption(), x() + 8, y(), tw + 2, th, style);
+        draw_caption(frame.caption(), x() + 8, y(), tw + 2, th, style);
     }
     draw_children();
     fl_pop_clip();

@@ -1,23 +1,16 @@
 #pragma once
 
-#include "view/ControlView.h"
-
-#include <FL/Fl_Group.H>
+#include "view/ContainerView.h"
 
 namespace view {
 
 // A frame: an etched rectangle with its caption in the top edge, holding the controls placed in it
 // (clipped to it).
-class FrameView final : public Fl_Group, public ControlView {
+class FrameView final : public ContainerView {
 public:
     FrameView(FormWindow& window, toolkit::Control& control);
 
-    Fl_Widget& widget() override { return *this; }
-    Fl_Group* as_group() override { return this; }
-
-    int handle(int event) override;
     void draw() override;
 };
-
 
 } // namespace view

@@ -9,16 +9,7 @@
 
 namespace view {
 
-ImageView::ImageView(FormWindow& window, toolkit::Control& control)
-    : Fl_Widget(0, 0, 1, 1), ControlView(window, control)
-{
-}
-
-int ImageView::handle(int event)
-{
-    int r = handle_common(event);
-    return r >= 0 ? r : Fl_Widget::handle(event);
-}
+ImageView::ImageView(FormWindow& window, toolkit::Control& control) : WidgetView(window, control) {}
 
 void ImageView::draw()
 {

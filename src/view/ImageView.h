@@ -1,20 +1,16 @@
 #pragma once
 
-#include "view/ControlView.h"
-
-#include <FL/Fl_Widget.H>
+#include "view/WidgetView.h"
 
 namespace view {
 
 // An image control: its picture over the control's rectangle.
-class ImageView final : public Fl_Widget, public ControlView {
+class ImageView final : public WidgetView {
 public:
     ImageView(FormWindow& window, toolkit::Control& control);
 
-    Fl_Widget& widget() override { return *this; }
     bool windowless() const override { return true; }
 
-    int handle(int event) override;
     void draw() override;
 };
 

@@ -1,5 +1,6 @@
 #include "view/InputDialog.h"
 
+#include "view/BoxText.h"
 #include "view/ColorMap.h"
 
 #include <FL/Fl.H>
@@ -17,20 +18,14 @@ constexpr int margin = 12;
 constexpr int width = 360;
 constexpr int button_w = 75, button_h = 23;
 constexpr int prompt_w = width - 3 * margin - button_w;
-constexpr Fl_Font text_font = FL_HELVETICA;
-constexpr int text_size = 12;
 
 } // namespace
 
 InputDialog::InputDialog(const toolkit::InputBoxRequest& request) : Fl_Double_Window(width, 100), request_(request)
 {
     copy_label(request_.title.c_str());
-    fl_font(text_font, text_size);
     prompt_w_ = prompt_w;
-    char saved = fl_draw_shortcut;
-    fl_draw_shortcut = 0;
-    fl_measure(request_.prompt.c_str(), prompt_w_, prompt_h_, 0);
-    fl_draw_shortcut = saved;
+    measure_box_text(request_.prompt, prompt_w_, prompt_h_);
     prompt_w_ = prompt_w;
     int top = std::max(prompt_h_, 2 * button_h + 6);
     int height = margin + top + margin + 22 + margin;
@@ -39,13 +34,13 @@ InputDialog::InputDialog(const toolkit::InputBoxRequest& request) : Fl_Double_Wi
 
     begin();
     auto* ok = new Fl_Button(width - margin - button_w, margin, button_w, button_h, "OK");
-    ok->labelsize(text_size);
+    ok->labelsize(box_text_size);
     ok->callback(ok_clicked, this);
     auto* cancel = new Fl_Button(width - margin - button_w, margin + button_h + 6, button_w, button_h, "Cancel");
-    cancel->labelsize(text_size);
+    cancel->labelsize(box_text_size);
     cancel->callback(cancel_clicked, this);
     field_ = new Fl_Input(margin, height - margin - 22, width - 2 * margin, 22);
-    field_->textsize(text_size);
+    field_->textsize(box_text_size);
     field_->value(request_.default_text.c_str());
     field_->position(static_cast<int>(request_.default_text.size()), 0);
     end();
@@ -92,13 +87,8 @@ void InputDialog::draw()
 {
     fl_color(shades::face());
     fl_rectf(0, 0, w(), h());
-    char saved = fl_draw_shortcut;
-    fl_draw_shortcut = 0;
-    fl_font(text_font, text_size);
-    fl_color(FL_BLACK);
-    fl_draw(request_.prompt.c_str(), margin, margin, prompt_w_, h() - 3 * margin - 22,
-            FL_ALIGN_LEFT | FL_ALIGN_TOP | FL_ALIGN_WRAP | FL_ALIGN_CLIP, nullptr, 0);
-    fl_draw_shortcut = saved;
+    draw_box_text(request_.prompt, margin, margin, prompt_w_, h() - 3 * margin - 22,
+                  FL_ALIGN_LEFT | FL_ALIGN_TOP | FL_ALIGN_WRAP | FL_ALIGN_CLIP);
     draw_children();
 }
 

@@ -10,10 +10,7 @@
 
 namespace view {
 
-LabelView::LabelView(FormWindow& window, toolkit::Control& control)
-    : Fl_Widget(0, 0, 1, 1), ControlView(window, control)
-{
-}
+LabelView::LabelView(FormWindow& window, toolkit::Control& control) : WidgetView(window, control) {}
 
 toolkit::Label& LabelView::label() const { return static_cast<toolkit::Label&>(control()); }
 
@@ -30,12 +27,6 @@ void LabelView::place(int origin_x, int origin_y)
     measure_text(l.caption(), tw, th, style);
     int pad = l.border_style() == toolkit::BorderStyle::FixedSingle ? 2 : 0;
     size(l.word_wrap() ? w() : tw + pad, th + pad);
-}
-
-int LabelView::handle(int event)
-{
-    int r = handle_common(event);
-    return r >= 0 ? r : Fl_Widget::handle(event);
 }
 
 void LabelView::draw()
@@ -57,10 +48,7 @@ void LabelView::draw()
     style.align = align_of(l.alignment()) | FL_ALIGN_TOP;
     style.wrap = !(l.autosize() && !l.word_wrap());
     fl_push_clip(x(), y(), w(), h());
-    if (enabled())
-        draw_text(l.caption(), x() + inset, y() + inset, w() - 2 * inset, h() - 2 * inset, style);
-    else
-        draw_disabled_text(l.caption(), x() + inset, y() + inset, w() - 2 * inset, h() - 2 * inset, style);
+    draw_caption(l.caption(), x() + inset, y() + inset, w() - 2 * inset, h() - 2 * inset, style);
     fl_pop_clip();
 }
 

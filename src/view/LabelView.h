@@ -1,8 +1,6 @@
 #pragma once
 
-#include "view/ControlView.h"
-
-#include <FL/Fl_Widget.H>
+#include "view/WidgetView.h"
 
 namespace toolkit {
 class Label;
@@ -13,15 +11,13 @@ namespace view {
 // A label: its caption in its font and colours, aligned, wrapped within its width (an autosized label
 // without word wrap grows to its text instead), on an opaque background or none, with a single sunken
 // line when it has a border.
-class LabelView final : public Fl_Widget, public ControlView {
+class LabelView final : public WidgetView {
 public:
     LabelView(FormWindow& window, toolkit::Control& control);
 
-    Fl_Widget& widget() override { return *this; }
     bool windowless() const override { return true; }
     void place(int origin_x, int origin_y) override;
 
-    int handle(int event) override;
     void draw() override;
 
 private:

@@ -12,7 +12,7 @@
 namespace view {
 
 LineView::LineView(FormWindow& window, toolkit::Control& control)
-    : Fl_Widget(0, 0, 1, 1), ControlView(window, control)
+    : WidgetView(window, control, Mouse::PassedBeneath)
 {
 }
 
@@ -31,14 +31,6 @@ void LineView::place(int origin_x, int origin_y)
         show();
     else
         hide();
-}
-
-int LineView::handle(int event)
-{
-    // Lines take no mouse events: they pass to what lies beneath.
-    if (event == FL_ENTER || event == FL_MOVE || event == FL_PUSH)
-        return 0;
-    return Fl_Widget::handle(event);
 }
 
 void LineView::draw()

@@ -1,22 +1,18 @@
 #pragma once
 
-#include "view/ControlView.h"
-
-#include <FL/Fl_Widget.H>
+#include "view/WidgetView.h"
 
 namespace view {
 
 // A line between its two end points, in its width, colour and style. Its widget covers the end points
 // with room for the line's width.
-class LineView final : public Fl_Widget, public ControlView {
+class LineView final : public WidgetView {
 public:
     LineView(FormWindow& window, toolkit::Control& control);
 
-    Fl_Widget& widget() override { return *this; }
     bool windowless() const override { return true; }
     void place(int origin_x, int origin_y) override;
 
-    int handle(int event) override;
     void draw() override;
 
 private:

@@ -6,6 +6,7 @@
 #include "toolkit/FileListBox.h"
 #include "toolkit/ListBox.h"
 #include "view/ColorMap.h"
+#include "view/NativeLook.h"
 
 #include <FL/Fl.H>
 
@@ -113,16 +114,8 @@ void ListView::sync()
             middleline(rows.selected + 1);
     }
     const toolkit::Control& c = control();
-    color(fl_color_of(c.back_color()));
-    textcolor(fl_color_of(c.fore_color()));
+    mirror_native_look(*this, c, font());
     selection_color(fl_color_of(toolkit::colors::highlight));
-    FontChoice f = font();
-    textfont(f.face);
-    textsize(f.size_px);
-    if (c.enabled_in_containers())
-        activate();
-    else
-        deactivate();
     ControlView::sync();
 }
 

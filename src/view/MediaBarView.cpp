@@ -56,10 +56,7 @@ void symbol(MediaButton b, int x, int y, int w, int h, Fl_Color color)
 
 } // namespace
 
-MediaBarView::MediaBarView(FormWindow& window, toolkit::Control& control)
-    : Fl_Widget(0, 0, 1, 1), ControlView(window, control)
-{
-}
+MediaBarView::MediaBarView(FormWindow& window, toolkit::Control& control) : WidgetView(window, control) {}
 
 std::vector<MediaBarView::Slot> MediaBarView::slots() const
 {
@@ -111,10 +108,8 @@ int MediaBarView::handle(int event)
                                       static_cast<MediaButton>(held)));
         return 1;
     }
-    default: {
-        int r = handle_common(event);
-        return r >= 0 ? r : Fl_Widget::handle(event);
-    }
+    default:
+        return WidgetView::handle(event);
     }
 }
 

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "view/ControlView.h"
-
-#include <FL/Fl_Widget.H>
+#include "view/WidgetView.h"
 
 #include <vector>
 
@@ -10,11 +8,10 @@ namespace view {
 
 // A media button bar: its visible buttons in a row (or a column) of equal buttons, each with its
 // symbol, greyed when disabled; a click on one is the model's click of that button.
-class MediaBarView final : public Fl_Widget, public ControlView {
+class MediaBarView final : public WidgetView {
 public:
     MediaBarView(FormWindow& window, toolkit::Control& control);
 
-    Fl_Widget& widget() override { return *this; }
 
     int handle(int event) override;
     void draw() override;

@@ -2,6 +2,7 @@
 
 #include "view/BoxButtons.h"
 #include "view/BoxIcons.h"
+#include "view/BoxText.h"
 #include "view/ColorMap.h"
 
 #include <FL/Fl.H>
@@ -17,8 +18,6 @@ namespace {
 constexpr int margin = 12;
 constexpr int button_w = 75, button_h = 23, button_gap = 6;
 constexpr int max_text_w = 440;
-constexpr Fl_Font text_font = FL_HELVETICA;
-constexpr int text_size = 12;
 
 } // namespace
 
@@ -27,13 +26,8 @@ MessageDialog::MessageDialog(const toolkit::MessageBoxRequest& request)
 {
     copy_label(request_.title.c_str());
     // Layout: the text beside the icon, the buttons centred below.
-    fl_font(text_font, text_size);
     text_w_ = max_text_w;
-    text_h_ = 0;
-    char saved = fl_draw_shortcut;
-    fl_draw_shortcut = 0;
-    fl_measure(request_.text.c_str(), text_w_, text_h_, 0);
-    fl_draw_shortcut = saved;
+    measure_box_text(request_.text, text_w_, text_h_);
     bool icon = request_.icon != toolkit::MsgIcon{}; // not "no icon"
     text_x_ = margin + (icon ? box_icon_size + margin : 0);
     int top = std::max(text_h_, icon ? box_icon_size : 0);
@@ -52,7 +46,7 @@ MessageDialog::MessageDialog(const toolkit::MessageBoxRequest& request)
     for (const BoxButton& b : kinds) {
         auto* button = new Fl_Button(bx, by, button_w, button_h);
         button->copy_label(b.caption);
-        button->labelsize(text_size);
+        button->labelsize(box_text_size);
         button->callback(clicked, this);
         buttons_.push_back(button);
         answers_.push_back(b.answer);
@@ -121,13 +115,7 @@ void MessageDialog::draw()
     fl_color(shades::face());
     fl_rectf(0, 0, w(), h());
     draw_box_icon(request_.icon, margin, margin);
-    char saved = fl_draw_shortcut;
-    fl_draw_shortcut = 0;
-    fl_font(text_font, text_size);
-    fl_color(FL_BLACK);
-    fl_draw(request_.text.c_str(), text_x_, text_y_, text_w_, text_h_, FL_ALIGN_LEFT | FL_ALIGN_TOP | FL_ALIGN_WRAP,
-            nullptr, 0);
-    fl_draw_shortcut = saved;
+    draw_box_text(request_.text, text_x_, text_y_, text_w_, text_h_, FL_ALIGN_LEFT | FL_ALIGN_TOP | FL_ALIGN_WRAP);
     draw_children();
 }
 

@@ -6,45 +6,11 @@
 #include "view/ColorMap.h"
 #include "view/Pictures.h"
 
-#include <FL/Fl.H>
 #include <FL/fl_draw.H>
 
 namespace view {
 
-PictureBoxView::PictureBoxView(FormWindow& window, toolkit::Control& control)
-    : Fl_Group(0, 0, 1, 1), ControlView(window, control)
-{
-    end();
-    resizable(nullptr);
-    clip_children(1);
-}
-
-int PictureBoxView::handle(int event)
-{
-    switch (event) {
-    case FL_ENTER:
-    case FL_MOVE:
-    case FL_DRAG: {
-        int r = Fl_Group::handle(event);
-        if (Fl::belowmouse() == this || !r)
-            return handle_common(event);
-        return r;
-    }
-    case FL_PUSH:
-        if (Fl_Group::handle(event))
-            return 1;
-        return handle_common(event);
-    case FL_RELEASE:
-        return handle_common(event);
-    default: {
-        int r = Fl_Group::handle(event);
-        if (r)
-            return r;
-        r = handle_common(event);
-        return r >= 0 ? r : 0;
-    }
-    }
-}
+PictureBoxView::PictureBoxView(FormWindow& window, toolkit::Control& control) : ContainerView(window, control) {}
 
 void PictureBoxView::draw()
 {

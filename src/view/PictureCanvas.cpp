@@ -1,6 +1,7 @@
 #include "view/PictureCanvas.h"
 
 #include "view/ColorMap.h"
+#include "view/MnemonicScope.h"
 
 #include <FL/fl_draw.H>
 
@@ -79,8 +80,7 @@ void PictureCanvas::triangle(double u0, double v0, double u1, double v1, double 
 void PictureCanvas::text(const std::string& s, double u, double v, double du, double dv, Fl_Font font,
                          double size_v, Fl_Color color, Fl_Align align, Fit fit) const
 {
-    char saved = fl_draw_shortcut;
-    fl_draw_shortcut = 0;
+    MnemonicScope plain(MnemonicScope::Ampersand::Plain);
     int px = size(size_v);
     fl_font(font, px);
     if (fit == Fit::Shrink) {
@@ -91,7 +91,6 @@ void PictureCanvas::text(const std::string& s, double u, double v, double du, do
     fl_color(color);
     fl_draw(s.c_str(), x(u), y(v), x(u + du) - x(u), y(v + dv) - y(v), align | FL_ALIGN_INSIDE | FL_ALIGN_CLIP,
             nullptr, 0);
-    fl_draw_shortcut = saved;
 }
 
 Fl_Color blend(Fl_Color a, Fl_Color b, double t)

@@ -1,5 +1,6 @@
 #include "view/Pictures.h"
 
+#include "view/MnemonicScope.h"
 #include "view/PictureCanvas.h"
 
 #include <FL/fl_draw.H>
@@ -84,8 +85,7 @@ void placeholder(const std::string& name, int x, int y, int w, int h)
     fl_line(x, y, x + w - 1, y + h - 1);
     fl_line(x, y + h - 1, x + w - 1, y);
     if (h >= 10 && w >= 20) {
-        char saved = fl_draw_shortcut;
-        fl_draw_shortcut = 0;
+        MnemonicScope plain(MnemonicScope::Ampersand::Plain);
         fl_font(FL_HELVETICA, h < 24 ? 8 : 10);
         int tw = 0, th = 0;
         fl_measure(name.c_str(), tw, th, 0);
@@ -95,7 +95,6 @@ void placeholder(const std::string& name, int x, int y, int w, int h)
         fl_rectf(tx, ty, tw, th);
         fl_color(FL_BLACK);
         fl_draw(name.c_str(), tx, ty, tw, th, FL_ALIGN_CENTER | FL_ALIGN_CLIP, nullptr, 0);
-        fl_draw_shortcut = saved;
     }
 }
 

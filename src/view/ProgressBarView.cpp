@@ -12,10 +12,7 @@
 
 namespace view {
 
-ProgressBarView::ProgressBarView(FormWindow& window, toolkit::Control& control)
-    : Fl_Widget(0, 0, 1, 1), ControlView(window, control)
-{
-}
+ProgressBarView::ProgressBarView(FormWindow& window, toolkit::Control& control) : WidgetView(window, control) {}
 
 int ProgressBarView::filled(float value, float min, float max, int width)
 {
@@ -23,12 +20,6 @@ int ProgressBarView::filled(float value, float min, float max, int width)
         return 0;
     double t = std::clamp(static_cast<double>(value - min) / static_cast<double>(max - min), 0.0, 1.0);
     return static_cast<int>(std::lround(t * width));
-}
-
-int ProgressBarView::handle(int event)
-{
-    int r = handle_common(event);
-    return r >= 0 ? r : Fl_Widget::handle(event);
 }
 
 void ProgressBarView::draw()

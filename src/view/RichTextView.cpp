@@ -11,16 +11,7 @@
 
 namespace view {
 
-RichTextView::RichTextView(FormWindow& window, toolkit::Control& control)
-    : Fl_Widget(0, 0, 1, 1), ControlView(window, control)
-{
-}
-
-int RichTextView::handle(int event)
-{
-    int r = handle_common(event);
-    return r >= 0 ? r : Fl_Widget::handle(event);
-}
+RichTextView::RichTextView(FormWindow& window, toolkit::Control& control) : WidgetView(window, control) {}
 
 void RichTextView::draw()
 {

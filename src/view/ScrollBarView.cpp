@@ -32,10 +32,7 @@ void arrow_head(int x, int y, int w, int h, bool left, Fl_Color color)
 
 } // namespace
 
-ScrollBarView::ScrollBarView(FormWindow& window, toolkit::Control& control)
-    : Fl_Widget(0, 0, 1, 1), ControlView(window, control)
-{
-}
+ScrollBarView::ScrollBarView(FormWindow& window, toolkit::Control& control) : WidgetView(window, control) {}
 
 ScrollBarView::~ScrollBarView() { Fl::remove_timeout(repeat, this); }
 
@@ -150,10 +147,8 @@ int ScrollBarView::handle(int event)
         }
         redraw();
         return 1;
-    default: {
-        int r = handle_common(event);
-        return r >= 0 ? r : Fl_Widget::handle(event);
-    }
+    default:
+        return WidgetView::handle(event);
     }
 }
 

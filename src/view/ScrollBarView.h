@@ -1,20 +1,17 @@
 #pragma once
 
-#include "view/ControlView.h"
-
-#include <FL/Fl_Widget.H>
+#include "view/WidgetView.h"
 
 namespace view {
 
 // A horizontal scroll bar: arrow buttons at both ends, the track, a square thumb. An arrow is a small
 // step, the track beside the thumb a large step (both repeat while held); the thumb is dragged and its
 // place given to the model when it is let go. The model decides the value; the thumb shows it.
-class ScrollBarView final : public Fl_Widget, public ControlView {
+class ScrollBarView final : public WidgetView {
 public:
     ScrollBarView(FormWindow& window, toolkit::Control& control);
     ~ScrollBarView() override;
 
-    Fl_Widget& widget() override { return *this; }
 
     int handle(int event) override;
     void draw() override;

@@ -81,16 +81,8 @@ void hatch(FillStyle style, int x, int y, int w, int h)
 } // namespace
 
 ShapeView::ShapeView(FormWindow& window, toolkit::Control& control)
-    : Fl_Widget(0, 0, 1, 1), ControlView(window, control)
+    : WidgetView(window, control, Mouse::PassedBeneath)
 {
-}
-
-int ShapeView::handle(int event)
-{
-    // A shape takes no mouse events of its own: they belong to what lies beneath it.
-    if (event == FL_ENTER || event == FL_MOVE || event == FL_PUSH)
-        return 0;
-    return Fl_Widget::handle(event);
 }
 
 void ShapeView::draw()

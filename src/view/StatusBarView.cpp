@@ -10,16 +10,7 @@
 
 namespace view {
 
-StatusBarView::StatusBarView(FormWindow& window, toolkit::Control& control)
-    : Fl_Widget(0, 0, 1, 1), ControlView(window, control)
-{
-}
-
-int StatusBarView::handle(int event)
-{
-    int r = handle_common(event);
-    return r >= 0 ? r : Fl_Widget::handle(event);
-}
+StatusBarView::StatusBarView(FormWindow& window, toolkit::Control& control) : WidgetView(window, control) {}
 
 void StatusBarView::draw()
 {
@@ -32,15 +23,11 @@ void StatusBarView::draw()
     style.font = font();
     style.color = fl_color_of(bar.fore_color());
     style.mnemonics = false;
-    bool on = enabled();
     auto panel = [&](const std::string& text, int px, int pw, toolkit::Alignment alignment) {
         int py = y() + 2, ph = h() - 2;
         bevel::thin_sunken(px, py, pw, ph);
         style.align = align_of(alignment);
-        if (on)
-            draw_text(text, px + 3, py + 1, pw - 6, ph - 2, style);
-        else
-            draw_disabled_text(text, px + 3, py + 1, pw - 6, ph - 2, style);
+        draw_caption(text, px + 3, py + 1, pw - 6, ph - 2, style);
     };
     if (bar.style() == toolkit::StatusBarStyle::Simple || bar.panels().empty()) {
         panel(bar.simple_text(), x(), w(), toolkit::Alignment::Left);

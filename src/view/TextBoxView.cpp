@@ -2,7 +2,7 @@
 
 #include "toolkit/Application.h"
 #include "toolkit/TextBox.h"
-#include "view/ColorMap.h"
+#include "view/NativeLook.h"
 
 #include <FL/Fl.H>
 
@@ -86,16 +86,8 @@ void TextBoxView::sync()
     if (position() != end || mark() != start)
         position(end, start);
     readonly(b.locked() ? 1 : 0);
-    color(fl_color_of(b.back_color()));
-    textcolor(fl_color_of(b.fore_color()));
-    FontChoice f = font();
-    textfont(f.face);
-    textsize(f.size_px);
     box(b.border_style() == toolkit::BorderStyle::FixedSingle ? FL_DOWN_BOX : FL_FLAT_BOX);
-    if (b.enabled_in_containers())
-        activate();
-    else
-        deactivate();
+    mirror_native_look(*this, b, font());
     ControlView::sync();
 }
 

@@ -1,6 +1,7 @@
 #include "view/TextDraw.h"
 
 #include "view/ColorMap.h"
+#include "view/MnemonicScope.h"
 
 #include <FL/fl_draw.H>
 
@@ -8,14 +9,10 @@ namespace view {
 
 namespace {
 
-// fl_draw underlines the character after "&" only while this flag is set.
-struct Mnemonics {
-    explicit Mnemonics(bool on) : saved(fl_draw_shortcut) { fl_draw_shortcut = on ? 1 : 0; }
-    ~Mnemonics() { fl_draw_shortcut = saved; }
-    Mnemonics(const Mnemonics&) = delete;
-    Mnemonics& operator=(const Mnemonics&) = delete;
-    char saved;
-};
+MnemonicScope::Ampersand ampersand_of(const TextStyle& style)
+{
+    return style.mnemonics ? MnemonicScope::Ampersand::Marks : MnemonicScope::Ampersand::Plain;
+}
 
 Fl_Align flags(const TextStyle& style)
 {
@@ -31,7 +28,7 @@ void draw_text(const std::string& text, int x, int y, int w, int h, const TextSt
 {
     if (text.empty() || w <= 0 || h <= 0)
         return;
-    Mnemonics mnemonics(style.mnemonics);
+    MnemonicScope mnemonics(ampersand_of(style));
     const char* s = text.c_str();
     set_draw_font(style.font);
     fl_color(style.color);
@@ -63,7 +60,7 @@ void draw_disabled_text(const std::string& text, int x, int y, int w, int h, Tex
 
 void measure_text(const std::string& text, int& w, int& h, const TextStyle& style)
 {
-    Mnemonics mnemonics(style.mnemonics);
+    MnemonicScope mnemonics(ampersand_of(style));
     set_draw_font(style.font);
     if (!style.wrap)
         w = 0;
