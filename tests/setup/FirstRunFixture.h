@@ -1,9 +1,7 @@
 #pragma once
 
-#include "common/Context.h"
-#include "common/FormWindows.h"
-#include "common/LoopScheduler.h"
-#include "common/MachineFileAccess.h"
+#include "apps/Host.h"
+#include "apps/KvxProgram.h"
 #include "panel/Main.h"
 #include "platform/Machine.h"
 #include "platform/ProgramRegistry.h"
@@ -11,9 +9,9 @@
 #include "setup/Splashscreen.h"
 #include "support/MachineBuilder.h"
 #include "support/ScriptedUser.h"
+#include "toolkit/Application.h"
 #include "tools/Iwcfgpnl.h"
 #include "tools/Notepad.h"
-#include "toolkit/Application.h"
 
 #include <gtest/gtest.h>
 
@@ -29,33 +27,28 @@ class FirstRunFixture : public testing::Test {
 protected:
     void open()
     {
-        machine = builder.open(scheduler);
-        tools::Notepad::register_in(machine->program_registry(), app);
-        tools::Iwcfgpnl::register_in(machine->program_registry(), app);
-        file_access.emplace(*machine);
-        app.set_file_access(&*file_access);
-        form_windows.emplace(app, machine->windows());
-        context.emplace(common::Context{app, *machine});
-        main = std::make_unique<panel::Main>(*context);
-        splash = std::make_unique<setup::Splashscreen>(*context, *main);
-        installer = std::make_unique<setup::Installer>(*context, *splash);
-        user = std::make_unique<support::ScriptedUser>(app);
+        host = std::make_unique<apps::Host>(apps::KvxProgram::title, toolkit::ClockKind::Virtual,
+                                            [this](platform::Scheduler& scheduler) { return builder.open(scheduler); });
+        kvx = std::make_unique<apps::KvxProgram>(host->context());
+        machine = &host->machine();
+        user = std::make_unique<support::ScriptedUser>(host->app());
         // Boxes may carry an action of the user's while they are shown (editing in Notepad).
         user_dialogs = &user->dialogs();
-        app.set_dialogs(&acting_dialogs);
+        host->app().set_dialogs(&acting_dialogs);
     }
 
     ~FirstRunFixture() override
     {
         if (user)
             user->verify();
-        app.set_dialogs(nullptr);
-        app.set_file_access(nullptr);
+        if (host)
+            host->app().set_dialogs(nullptr);
     }
 
-    setup::Splashscreen& s() { return *splash; }
-    setup::Drive_Selection& chooser() { return installer->chooser(); }
-    setup::Search& search() { return installer->search(); }
+    panel::Main& main() { return kvx->main(); }
+    setup::Splashscreen& s() { return kvx->splash(); }
+    setup::Drive_Selection& chooser() { return kvx->installer().chooser(); }
+    setup::Search& search() { return kvx->installer().search(); }
 
     // Runs `code` as an event of the program, as a timer tick would.
     void act(const std::function<void()>& code) { user->act(code); }
@@ -69,15 +62,9 @@ protected:
     }
 
     support::MachineBuilder builder;
-    toolkit::Application app{"Vornal Control Panel", toolkit::ClockKind::Virtual};
-    common::LoopScheduler scheduler{app.loop()};
-    std::unique_ptr<platform::Machine> machine;
-    std::optional<common::MachineFileAccess> file_access;
-    std::optional<common::FormWindows> form_windows;
-    std::optional<common::Context> context;
-    std::unique_ptr<panel::Main> main;
-    std::unique_ptr<setup::Splashscreen> splash;
-    std::unique_ptr<setup::Installer> installer;
+    std::unique_ptr<apps::Host> host;
+    std::unique_ptr<apps::KvxProgram> kvx;
+    platform::Machine* machine = nullptr;
     std::unique_ptr<support::ScriptedUser> user;
 
 private:
