@@ -7,6 +7,7 @@
 #include "platform/ProgramRegistry.h"
 #include "tools/FffWriter.h"
 #include "tools/Iwinit.h"
+#include "tools/ProgramFile.h"
 
 #include <algorithm>
 #include <memory>
@@ -61,7 +62,7 @@ void add_driver_tools(platform::MachineLayout& layout, const char* driver_direct
 {
     layout.add_directory(driver_directory);
     for (const auto& [file, program] : driver_program_files)
-        layout.add_file(std::string(driver_directory) + "\\" + file, platform::ProgramRegistry::stub_bytes(program));
+        add_program_file(layout, driver_directory, file, program);
     add_midi_out_unless_named(layout.description(), platform::midi_mapper, "MIDI Mapper");
     add_midi_out_unless_named(layout.description(), 0, platform::card_synth_name);
 }

@@ -1,6 +1,7 @@
 #include "tools/Iwcfgpnl.h"
 
 #include "tools/IwcfgpnlWindow.h"
+#include "tools/ShowAsStarted.h"
 
 #include "platform/Environment.h"
 #include "platform/Machine.h"
@@ -18,19 +19,7 @@ void Iwcfgpnl::start()
     std::string iw_ini = machine().environment().get_environment_variable("INTERWAVE");
     window_ = std::make_unique<IwcfgpnlWindow>(app_, machine().files(), iw_ini);
     window_->on_unload = [this](toolkit::Cancel&) { exit(0); };
-    switch (context().style) {
-    case platform::WindowStyle::Hidden:
-        return;
-    case platform::WindowStyle::MinimizedFocus:
-    case platform::WindowStyle::MinimizedNoFocus:
-        window_->set_window_state(toolkit::WindowState::Minimized);
-        break;
-    case platform::WindowStyle::MaximizedFocus:
-    case platform::WindowStyle::NormalFocus:
-    case platform::WindowStyle::NormalNoFocus:
-        break;
-    }
-    window_->show();
+    show_as_started(*window_, context().style, Maximize::AsNormal);
 }
 
 void Iwcfgpnl::terminate()

@@ -1,5 +1,7 @@
 #include "tools/IwcfgpnlWindow.h"
 
+#include "tools/IniSection.h"
+
 #include "toolkit/Application.h"
 
 #include "platform/CaseBlind.h"
@@ -41,15 +43,6 @@ std::string joined(const std::vector<RawLine>& lines)
     for (const RawLine& line : lines)
         out += line.text + line.end;
     return out;
-}
-
-// The section a header line opens ("[vendors]" -> "vendors"), or none for any other line.
-std::optional<std::string> section_of(std::string_view line)
-{
-    std::string_view t = platform::trim(line);
-    if (t.size() < 2 || t.front() != '[' || t.back() != ']')
-        return std::nullopt;
-    return std::string(platform::trim(t.substr(1, t.size() - 2)));
 }
 
 struct Entry {

@@ -1,5 +1,7 @@
 #include "tools/Iwinit.h"
 
+#include "tools/IniSection.h"
+
 #include "platform/CaseBlind.h"
 #include "platform/Card.h"
 #include "platform/Description.h"
@@ -24,15 +26,6 @@ bool split_entry(std::string_view line, std::string_view& key, std::string_view&
     key = platform::trim(line.substr(0, equals));
     value = platform::trim(line.substr(equals + 1));
     return !key.empty();
-}
-
-// "[name]" -> "name"; none for a line that is no section header.
-std::optional<std::string> section_of(std::string_view line)
-{
-    line = platform::trim(line);
-    if (line.size() < 2 || line.front() != '[' || line.back() != ']')
-        return std::nullopt;
-    return std::string(platform::trim(line.substr(1, line.size() - 2)));
 }
 
 } // namespace

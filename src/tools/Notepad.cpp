@@ -1,8 +1,10 @@
 #include "tools/Notepad.h"
 
 #include "tools/NotepadWindow.h"
+#include "tools/PathArgument.h"
+#include "tools/ProgramFile.h"
+#include "tools/ShowAsStarted.h"
 
-#include "platform/CaseBlind.h"
 #include "platform/Error.h"
 #include "platform/Machine.h"
 #include "platform/MachineLayout.h"
@@ -10,19 +12,6 @@
 #include "toolkit/Application.h"
 
 namespace tools {
-
-namespace {
-
-// Notepad takes its whole argument tail as one path; quotes around it are dropped.
-std::string path_argument(std::string_view tail)
-{
-    std::string_view path = platform::trim(tail);
-    if (path.size() >= 2 && path.front() == '"' && path.back() == '"')
-        path = path.substr(1, path.size() - 2);
-    return std::string(path);
-}
-
-} // namespace
 
 Notepad::Notepad(toolkit::Application& app) : app_(app) {}
 
@@ -42,22 +31,7 @@ void Notepad::start()
         return;
     }
     window_->on_closed = [this] { exit(0); };
-
-    switch (context().style) {
-    case platform::WindowStyle::Hidden:
-        return;
-    case platform::WindowStyle::MaximizedFocus:
-        window_->set_window_state(toolkit::WindowState::Maximized);
-        break;
-    case platform::WindowStyle::MinimizedFocus:
-    case platform::WindowStyle::MinimizedNoFocus:
-        window_->set_window_state(toolkit::WindowState::Minimized);
-        break;
-    case platform::WindowStyle::NormalFocus:
-    case platform::WindowStyle::NormalNoFocus:
-        break;
-    }
-    window_->show();
+    show_as_started(*window_, context().style, Maximize::Allowed);
 }
 
 void Notepad::terminate()
@@ -76,8 +50,7 @@ void Notepad::register_in(platform::ProgramRegistry& registry, toolkit::Applicat
 
 void Notepad::add_to_demo(platform::MachineLayout& layout)
 {
-    layout.add_file(layout.description().system().windows_directory + "\\NOTEPAD.EXE",
-                    platform::ProgramRegistry::stub_bytes(program_name));
+    add_program_file(layout, layout.description().system().windows_directory, "NOTEPAD.EXE", program_name);
 }
 
 } // namespace tools

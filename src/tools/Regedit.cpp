@@ -1,5 +1,7 @@
 #include "tools/Regedit.h"
 
+#include "tools/PathArgument.h"
+#include "tools/ProgramFile.h"
 #include "tools/RegeditMessage.h"
 
 #include "platform/CaseBlind.h"
@@ -13,14 +15,6 @@
 namespace tools {
 
 namespace {
-
-std::string without_quotes(std::string_view text)
-{
-    text = platform::trim(text);
-    if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
-        text = text.substr(1, text.size() - 2);
-    return std::string(text);
-}
 
 bool is_switch(const std::string& argument, char letter)
 {
@@ -66,10 +60,10 @@ void Regedit::start()
         return;
     }
     if (is_switch(arguments[0], 's')) {
-        import_file(without_quotes(after_first_word(context().argument_tail)), Quiet::Yes);
+        import_file(path_argument(after_first_word(context().argument_tail)), Quiet::Yes);
         return;
     }
-    import_file(without_quotes(context().argument_tail), Quiet::No);
+    import_file(path_argument(context().argument_tail), Quiet::No);
 }
 
 void Regedit::export_key(const std::string& file, const std::string& key)
@@ -129,8 +123,7 @@ void Regedit::register_in(platform::ProgramRegistry& registry, toolkit::Applicat
 
 void Regedit::add_to_demo(platform::MachineLayout& layout)
 {
-    const std::string path = layout.description().system().windows_directory + "\\REGEDIT.EXE";
-    layout.add_file(path, platform::ProgramRegistry::stub_bytes(program_name));
+    add_program_file(layout, layout.description().system().windows_directory, "REGEDIT.EXE", program_name);
 }
 
 } // namespace tools
