@@ -256,6 +256,12 @@ void FormWindow::flush_now()
         Fl::flush();
 }
 
+bool FormWindow::minimised() const
+{
+    PeekScope peek(form_.app());
+    return form_.window_state() == toolkit::WindowState::Minimized;
+}
+
 void FormWindow::apply_window_state()
 {
     if (!shown())
@@ -350,6 +356,17 @@ int FormWindow::handle(int event)
         return 0;
     switch (event) {
     case FL_PUSH: {
+        // Without a window manager a minimised window stays on screen; a click on it restores it, as its
+        // task-bar button would.
+        if (iconic_ && !held() && minimised()) {
+            iconic_ = false;
+            view_.note_user_action("restore", form_, form_.user_restore());
+            if (view_.alive(form_) && shown()) {
+                Guard g(programmatic_);
+                show(); // raises it above the windows that covered it
+            }
+            return 1;
+        }
         if (!held()) {
             PeekScope peek(form_.app());
             toolkit::Form* modal = form_.app().modal_top();

@@ -68,6 +68,7 @@ private:
     void apply_hints();
     void apply_pointer();
     void apply_window_state();
+    bool minimised() const;
     void bare_mouse_move();
     static void close_box(Fl_Widget* widget, void* data);
 
