@@ -50,6 +50,15 @@ std::vector<std::string> MachineFileAccess::files(const std::string& directory)
     return machine_.files().list_files(directory, "*.*");
 }
 
+toolkit::FileAccess::Listing MachineFileAccess::open_directory(const std::string& path, Entries entries)
+{
+    auto contents = machine_.files().directory_contents(path);
+    if (!contents)
+        throw platform::Error(76, path);
+    const auto& names = entries == Entries::Subdirectories ? contents->entries->directories : contents->entries->files;
+    return Listing{std::move(contents->path), names};
+}
+
 std::string MachineFileAccess::read_file(const std::string& path) { return machine_.files().read_bytes(path); }
 
 void MachineFileAccess::write_file(const std::string& path, const std::string& bytes)

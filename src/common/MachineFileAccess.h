@@ -19,6 +19,8 @@ public:
     std::string resolve_directory(const std::string& path) override;
     std::vector<std::string> subdirectories(const std::string& directory) override;
     std::vector<std::string> files(const std::string& directory) override;
+    // One lookup of the path; the directory and the file list of one folder share one host read.
+    Listing open_directory(const std::string& path, Entries entries) override;
     std::string read_file(const std::string& path) override;
     void write_file(const std::string& path, const std::string& bytes) override;
 

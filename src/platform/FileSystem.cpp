@@ -9,6 +9,8 @@
 
 #include <cctype>
 
+#include <sys/stat.h>
+
 namespace platform {
 
 namespace fs = std::filesystem;
@@ -18,24 +20,78 @@ std::string ResolvedPath::key() const { return to_upper_ascii(windows()); }
 
 namespace {
 
-// The stored name in `directory` that `name` stands for: the exact name first, else the first
-// case-blind match in name order. Empty when there is none. `type` is the entry's own type, a link
-// not followed.
-std::string stored_name(const fs::path& directory, const std::string& name, fs::file_type& type)
+fs::file_type type_of(mode_t mode)
 {
-    std::error_code ec;
-    type = fs::symlink_status(directory / name, ec).type();
-    if (type != fs::file_type::not_found && !ec)
-        return name;
-    std::string found;
-    for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
-        std::string entry = it->path().filename().string();
-        if (iequals(entry, name) && is_windows_name(entry) && (found.empty() || entry < found))
-            found = entry;
+    if (S_ISREG(mode))
+        return fs::file_type::regular;
+    if (S_ISDIR(mode))
+        return fs::file_type::directory;
+    if (S_ISLNK(mode))
+        return fs::file_type::symlink;
+    if (S_ISBLK(mode))
+        return fs::file_type::block;
+    if (S_ISCHR(mode))
+        return fs::file_type::character;
+    if (S_ISFIFO(mode))
+        return fs::file_type::fifo;
+    if (S_ISSOCK(mode))
+        return fs::file_type::socket;
+    return fs::file_type::unknown;
+}
+
+// An entry as the host shows it, a link not followed; not_found when it cannot be looked at.
+struct HostEntry {
+    fs::file_type type = fs::file_type::not_found;
+    struct ::stat status {};
+
+    bool look(const std::string& path)
+    {
+        if (::lstat(path.c_str(), &status) != 0) {
+            type = fs::file_type::not_found;
+            return false;
+        }
+        type = type_of(status.st_mode);
+        return true;
     }
-    if (!found.empty())
-        type = fs::symlink_status(directory / found, ec).type();
-    return found;
+};
+
+// Host paths are built as text: one host lookup per component, and no path object per step.
+std::string host_child(const std::string& directory, std::string_view name)
+{
+    std::string out;
+    out.reserve(directory.size() + 1 + name.size());
+    out += directory;
+    if (out.empty() || out.back() != '/')
+        out += '/';
+    out += name;
+    return out;
+}
+
+bool host_is_directory(const std::string& path)
+{
+    struct ::stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+// Turns `name` into the stored name in `directory` it stands for: the exact name first, else the
+// first case-blind match in name order. False when there is none. `entry` is what the host says of
+// the stored entry.
+bool find_stored_name(const std::string& directory, std::string& name, HostEntry& entry)
+{
+    if (entry.look(host_child(directory, name)))
+        return true;
+    std::string found;
+    std::error_code ec;
+    for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string candidate = it->path().filename().string();
+        if (iequals(candidate, name) && is_windows_name(candidate) && (found.empty() || candidate < found))
+            found = std::move(candidate);
+    }
+    if (found.empty())
+        return false;
+    entry.look(host_child(directory, found));
+    name = std::move(found);
+    return true;
 }
 
 } // namespace
@@ -76,55 +132,63 @@ ResolvedPath FileSystem::resolve(std::string_view path, LastComponent last) cons
     }
 
     const fs::path folder = drives_.host_folder(out.drive);
-    fs::path host = folder;
+    std::string host = folder.string();
     bool present = true;  // every component so far exists as a directory
     bool linked = false;  // some component is a link
-    fs::file_type type = fs::file_type::directory;
-    std::error_code ec;
+    HostEntry entry;
+    entry.type = fs::file_type::directory;
     // A name found in the drive's folder proves the folder is there; only a miss needs to ask.
-    auto check_folder = [&] {
-        if (!fs::is_directory(folder, ec))
+    auto check_folder = [&](struct ::stat& status) {
+        if (::stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode))
             throw Error(ErrorCode::DiskNotReady, std::string(path));
     };
     if (parts.empty())
-        check_folder();
+        check_folder(entry.status);
     for (std::size_t i = 0; i < parts.size(); ++i) {
         bool is_last = i + 1 == parts.size();
         if (present) {
-            std::string stored = (is_last && last == LastComponent::Pattern && has_wildcards(parts[i]))
-                ? std::string()
-                : stored_name(host, parts[i], type);
-            if (stored.empty() && i == 0)
-                check_folder();
-            if (!stored.empty()) {
-                parts[i] = stored;
-                linked = linked || type == fs::file_type::symlink;
+            bool found = !(is_last && last == LastComponent::Pattern && has_wildcards(parts[i]))
+                && find_stored_name(host, parts[i], entry);
+            if (!found && i == 0) {
+                struct ::stat status {};
+                check_folder(status);
+            }
+            if (found) {
+                linked = linked || entry.type == fs::file_type::symlink;
             } else {
                 present = false;
                 out.parent_exists = is_last;
             }
         }
-        host /= parts[i];
-        if (present && !is_last && !(linked ? fs::is_directory(host, ec) : type == fs::file_type::directory))
+        host = host_child(host, parts[i]);
+        if (present && !is_last && !(linked ? host_is_directory(host) : entry.type == fs::file_type::directory))
             present = false;
     }
+    out.host = fs::path(std::move(host));
     if (parts.empty())
         out.parent_exists = true;
     if (present) {
         out.parent_exists = true;
-        fs::file_status status = linked ? fs::status(host, ec) : fs::file_status(type);
-        out.exists = !ec && fs::exists(status);
-        out.directory = out.exists && fs::is_directory(status);
+        if (linked) {
+            std::error_code ec;
+            fs::file_status status = fs::status(out.host, ec);
+            out.exists = !ec && fs::exists(status);
+            out.directory = out.exists && fs::is_directory(status);
+        } else {
+            out.exists = fs::exists(fs::file_status(entry.type));
+            out.directory = entry.type == fs::file_type::directory;
+            out.seen = entry.status;
+        }
     }
     // Links may lead anywhere on the host; only those that stay in the drive's folder count. A path
     // whose existing components are no links stays in the folder by construction.
     if (linked) {
-        fs::path real = fs::weakly_canonical(host, ec);
+        std::error_code ec;
+        fs::path real = fs::weakly_canonical(out.host, ec);
         if (ec || !host_path_inside(real, folder))
             throw Error(ErrorCode::PathNotFound, std::string(path));
     }
     out.parts = std::move(parts);
-    out.host = std::move(host);
     return out;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/Description.h"
+#include "platform/DirectoryListing.h"
+#include "platform/ListingCache.h"
 #include "platform/TextReader.h"
 #include "platform/WindowsPath.h"
 
@@ -105,6 +107,9 @@ public:
     // directory list control shows them. `patterns` is a ';'-separated list ("*.exe;*.EXE", "*.*").
     std::vector<std::string> list_directories(std::string_view directory) const;
     std::vector<std::string> list_files(std::string_view directory, std::string_view patterns = "*.*") const;
+    // directory_path() with both lists of the directory (files as for "*.*"), from one lookup. None
+    // when `path` is no existing directory.
+    std::optional<DirectoryContents> directory_contents(std::string_view path) const;
 
     // FileLen: 53 when missing.
     std::uint64_t file_length(std::string_view path) const;
@@ -123,11 +128,13 @@ private:
     void check_readable(const ResolvedPath& file) const;
     void check_writable(const ResolvedPath& file) const;
     void replace_file(const ResolvedPath& file, std::string_view bytes);
+    std::shared_ptr<const DirectoryListing> listing(const ResolvedPath& directory) const;
 
     Drives& drives_;
     char current_drive_ = 'C';
     std::map<char, std::vector<std::string>> current_dirs_;  // components, stored case
     std::map<std::string, FaultKind> faults_;                // by upper-case full path
+    mutable ListingCache listings_;                          // forgotten by every change made here
 };
 
 } // namespace platform

@@ -8,8 +8,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <memory>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace platform {
@@ -86,6 +89,12 @@ std::vector<std::string> split_patterns(std::string_view patterns)
     return out;
 }
 
+// Drops the kept listing when a change ends, however it ends.
+struct ForgetOnExit {
+    ListingCache& listings;
+    ~ForgetOnExit() { listings.forget(); }
+};
+
 std::uint64_t host_size(const fs::path& file)
 {
     std::error_code ec;
@@ -152,6 +161,7 @@ TextReader FileSystem::open_text(std::string_view path) const
 
 void FileSystem::replace_file(const ResolvedPath& file, std::string_view bytes)
 {
+    ForgetOnExit forget{listings_};
     check_writable(file);
     std::uint64_t old_size = file.exists ? host_size(file.host) : 0;
     auto growth = static_cast<std::int64_t>(bytes.size()) - static_cast<std::int64_t>(old_size);
@@ -212,6 +222,7 @@ void FileSystem::copy_file(std::string_view source, std::string_view target)
 
 void FileSystem::kill(std::string_view pattern)
 {
+    ForgetOnExit forget{listings_};
     ResolvedPath target = resolve(pattern, LastComponent::Pattern);
     if (target.parts.empty())
         throw Error(ErrorCode::FileNotFound, std::string(pattern));
@@ -249,6 +260,7 @@ void FileSystem::kill(std::string_view pattern)
 
 void FileSystem::make_directory(std::string_view path)
 {
+    ForgetOnExit forget{listings_};
     ResolvedPath dir = resolve(path);
     if (drives_.read_only(dir.drive))
         throw Error(ErrorCode::PathFileAccess, dir.windows());
@@ -262,6 +274,7 @@ void FileSystem::make_directory(std::string_view path)
 
 void FileSystem::remove_directory(std::string_view path)
 {
+    ForgetOnExit forget{listings_};
     ResolvedPath dir = resolve(path);
     if (!dir.directory)
         throw Error(ErrorCode::PathNotFound, dir.windows());
@@ -279,6 +292,7 @@ void FileSystem::remove_directory(std::string_view path)
 
 void FileSystem::rename(std::string_view from_path, std::string_view to_path)
 {
+    ForgetOnExit forget{listings_};
     ResolvedPath from = resolve(from_path);
     ResolvedPath to = resolve(to_path);
     if (!from.exists)
@@ -307,57 +321,98 @@ void FileSystem::rename(std::string_view from_path, std::string_view to_path)
         throw Error(error_code_for_errno(errno, 53), from.windows());
 }
 
-std::vector<std::string> FileSystem::list_directories(std::string_view directory) const
+std::shared_ptr<const DirectoryListing> FileSystem::listing(const ResolvedPath& dir) const
 {
-    ResolvedPath dir = resolve(directory);
     if (!dir.directory)
         throw Error(ErrorCode::PathNotFound, dir.windows());
-    std::vector<std::string> out;
-    std::error_code ec;
+    const std::string& host = dir.host.native();
+    if (dir.seen)
+        if (auto kept = listings_.find(host, *dir.seen))
+            return kept;
+    ::timespec started{};
+    ::clock_gettime(CLOCK_REALTIME, &started);
+    auto out = std::make_shared<DirectoryListing>();
+    bool has_links = false;
     const fs::path folder = drives_.host_folder(dir.drive);
-    for (fs::directory_iterator it(dir.host, ec), end; !ec && it != end; it.increment(ec)) {
-        std::string name = it->path().filename().string();
-        std::error_code entry_ec;
-        if (!is_windows_name(name) || name.starts_with(temporary_prefix) || !it->is_directory(entry_ec))
+    ::DIR* stream = ::opendir(host.c_str());
+    if (!stream)
+        throw Error(error_code_for_errno(errno, 76), dir.windows());
+    std::unique_ptr<::DIR, int (*)(::DIR*)> closer(stream, ::closedir);
+    std::string child = host + '/';
+    const std::size_t child_stem = child.size();
+    while (true) {
+        errno = 0;
+        const ::dirent* entry = ::readdir(stream);
+        if (!entry) {
+            if (errno != 0)
+                throw Error(error_code_for_errno(errno, 76), dir.windows());
+            break;
+        }
+        std::string_view name(entry->d_name);
+        if (!is_windows_name(name) || name.starts_with(temporary_prefix))
+            continue;
+        // The type the listing gives; only a link, or a host that gives none, costs a look.
+        bool is_directory = entry->d_type == DT_DIR;
+        bool is_file = entry->d_type == DT_REG;
+        bool is_link = entry->d_type == DT_LNK;
+        if (is_link || entry->d_type == DT_UNKNOWN) {
+            child.resize(child_stem);
+            child += name;
+            struct ::stat status {};
+            if (!is_link) {
+                if (::lstat(child.c_str(), &status) != 0)
+                    continue;
+                is_link = S_ISLNK(status.st_mode);
+            }
+            // Where a link leads can change without a change to this folder: such a listing is not kept.
+            has_links = has_links || is_link;
+            if (is_link && ::stat(child.c_str(), &status) != 0)
+                continue;
+            is_directory = S_ISDIR(status.st_mode);
+            is_file = S_ISREG(status.st_mode);
+        }
+        if (!is_directory && !is_file)
             continue;
         // Only a link can lead outside the drive's folder; plain entries need no look at the host.
-        if (it->is_symlink(entry_ec) && !host_path_inside(fs::weakly_canonical(it->path(), entry_ec), folder))
-            continue;
-        if (entry_ec)
-            continue;
-        out.push_back(name);
+        if (is_link) {
+            std::error_code ec;
+            fs::path real = fs::weakly_canonical(fs::path(child), ec);
+            if (ec || !host_path_inside(real, folder))
+                continue;
+        }
+        (is_directory ? out->directories : out->files).emplace_back(name);
     }
-    if (ec)
-        throw Error(error_code_for_errno(ec.value(), 76), dir.windows());
-    std::sort(out.begin(), out.end(), [](const std::string& a, const std::string& b) { return iless(a, b); });
+    auto by_name = [](const std::string& a, const std::string& b) { return iless(a, b); };
+    std::sort(out->directories.begin(), out->directories.end(), by_name);
+    std::sort(out->files.begin(), out->files.end(), by_name);
+    if (dir.seen && !has_links)
+        listings_.keep(host, *dir.seen, started, out);
     return out;
+}
+
+std::vector<std::string> FileSystem::list_directories(std::string_view directory) const
+{
+    return listing(resolve(directory))->directories;
 }
 
 std::vector<std::string> FileSystem::list_files(std::string_view directory, std::string_view patterns) const
 {
-    ResolvedPath dir = resolve(directory);
-    if (!dir.directory)
-        throw Error(ErrorCode::PathNotFound, dir.windows());
+    auto entries = listing(resolve(directory));
     auto wanted = split_patterns(patterns);
     std::vector<std::string> out;
-    std::error_code ec;
-    const fs::path folder = drives_.host_folder(dir.drive);
-    for (fs::directory_iterator it(dir.host, ec), end; !ec && it != end; it.increment(ec)) {
-        std::string name = it->path().filename().string();
-        std::error_code entry_ec;
-        if (!is_windows_name(name) || name.starts_with(temporary_prefix) || !it->is_regular_file(entry_ec))
-            continue;
-        if (it->is_symlink(entry_ec) && !host_path_inside(fs::weakly_canonical(it->path(), entry_ec), folder))
-            continue;
-        if (entry_ec)
-            continue;
+    for (const auto& name : entries->files)
         if (std::any_of(wanted.begin(), wanted.end(), [&](const std::string& p) { return wildcard_match(p, name); }))
             out.push_back(name);
-    }
-    if (ec)
-        throw Error(error_code_for_errno(ec.value(), 76), dir.windows());
-    std::sort(out.begin(), out.end(), [](const std::string& a, const std::string& b) { return iless(a, b); });
     return out;
+}
+
+std::optional<DirectoryContents> FileSystem::directory_contents(std::string_view path) const
+{
+    ResolvedPath dir = resolve(path);
+    if (!dir.directory)
+        return std::nullopt;
+    auto entries = listing(dir);
+    return DirectoryContents{dir.windows(), std::move(entries)};
 }
 
 std::uint64_t FileSystem::file_length(std::string_view path) const

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace platform {
 
@@ -15,6 +18,8 @@ struct ResolvedPath {
     bool exists = false;         // the entry itself is there
     bool parent_exists = false;  // its directory is there
     bool directory = false;      // it is a directory
+    // The host's status of the entry as the lookup found it; none when a link was on the way.
+    std::optional<struct ::stat> seen;
 
     std::string windows() const;
     std::string key() const;     // upper-case full path, for fault lookup

@@ -41,26 +41,32 @@ void DirListBox::form_loaded()
     try {
         FileAccess& files = *app().file_access();
         std::string start = path_.empty() ? files.current_directory(files.current_drive()) : path_;
-        read(resolve(start));
+        open(start);
     } catch (const std::exception&) {
         subdirectories_.clear();
     }
 }
 
-std::string DirListBox::resolve(const std::string& path) const
+void DirListBox::open(const std::string& path)
 {
-    return resolve_list_path(app().require_file_access(), path_, path);
+    FileAccess& files = app().require_file_access();
+    auto listing = files.open_directory(list_path_target(files, path_, path), FileAccess::Entries::Subdirectories);
+    show(std::move(listing.directory), std::move(listing.names));
 }
 
 void DirListBox::read(const std::string& directory)
 {
-    auto names = app().require_file_access().subdirectories(directory);
+    show(directory, app().require_file_access().subdirectories(directory));
+}
+
+void DirListBox::show(std::string directory, std::vector<std::string> names)
+{
     std::stable_sort(names.begin(), names.end(), less_ignoring_case);
     std::vector<std::string> full;
     full.reserve(names.size());
     for (const auto& name : names)
         full.push_back(join_path(directory, name));
-    path_ = directory;
+    path_ = std::move(directory);
     subdirectories_ = std::move(full);
     list_index_ = -1;
 }
@@ -72,7 +78,7 @@ void DirListBox::set_path(const std::string& path, AllowCallback allow)
     touch();
     read_once_ = true;
     std::string old = path_;
-    read(resolve(path));
+    open(path);
     if (path_ == old) {
         changed(Property::Items);
         return;

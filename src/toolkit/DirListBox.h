@@ -37,8 +37,11 @@ public:
     void form_loaded() override;
 
 private:
-    std::string resolve(const std::string& path) const;
+    // Opens `path` as set_path() takes it.
+    void open(const std::string& path);
+    // Reads `directory`, a full path, again.
     void read(const std::string& directory);
+    void show(std::string directory, std::vector<std::string> names);
 
     std::string path_;
     std::vector<std::string> subdirectories_; // full paths

@@ -15,6 +15,12 @@ public:
         char letter = 'c';     // lower case
         std::string label;     // volume label, may be empty
     };
+    enum class Entries { Subdirectories, Files };
+    // A directory as a list box opens it: its full path and the names of one kind of its entries.
+    struct Listing {
+        std::string directory;
+        std::vector<std::string> names;
+    };
 
     virtual ~FileAccess() = default;
 
@@ -31,6 +37,13 @@ public:
     // Names of the subdirectories and of the files of a directory (any order).
     virtual std::vector<std::string> subdirectories(const std::string& directory) = 0;
     virtual std::vector<std::string> files(const std::string& directory) = 0;
+    // resolve_directory(path) and then its subdirectories or files; a bridge may do both in one lookup.
+    virtual Listing open_directory(const std::string& path, Entries entries)
+    {
+        Listing listing{resolve_directory(path), {}};
+        listing.names = entries == Entries::Subdirectories ? subdirectories(listing.directory) : files(listing.directory);
+        return listing;
+    }
     // A whole file as bytes, and a whole file written from bytes.
     virtual std::string read_file(const std::string& path) = 0;
     virtual void write_file(const std::string& path, const std::string& bytes) = 0;

@@ -45,6 +45,33 @@ std::string trimmed(const std::string& text)
     return text.substr(first, last - first + 1);
 }
 
+// The wildcards of a pattern, blanks trimmed, empty ones left out.
+std::vector<std::string> split_pattern(const std::string& pattern)
+{
+    std::vector<std::string> parts;
+    std::size_t from = 0;
+    while (from <= pattern.size()) {
+        auto cut = pattern.find(';', from);
+        std::string one = trimmed(pattern.substr(from, cut == std::string::npos ? std::string::npos : cut - from));
+        if (!one.empty())
+            parts.push_back(std::move(one));
+        if (cut == std::string::npos)
+            break;
+        from = cut + 1;
+    }
+    return parts;
+}
+
+bool matches_any(const std::string& name, const std::vector<std::string>& parts)
+{
+    for (const auto& one : parts) {
+        // "*.*" also takes names without a dot, as the file system does.
+        if (one == "*.*" || one == "*" || wildcard(name.c_str(), one.c_str()))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 FileListBox::FileListBox(Form& form, std::string name) : Control(form, std::move(name), ControlKind::FileListBox)
@@ -54,20 +81,7 @@ FileListBox::FileListBox(Form& form, std::string name) : Control(form, std::move
 
 bool FileListBox::matches(const std::string& name, const std::string& pattern)
 {
-    std::size_t from = 0;
-    while (from <= pattern.size()) {
-        auto cut = pattern.find(';', from);
-        std::string one = trimmed(pattern.substr(from, cut == std::string::npos ? std::string::npos : cut - from));
-        // "*.*" also takes names without a dot, as the file system does.
-        if (one == "*.*" || one == "*")
-            return true;
-        if (!one.empty() && wildcard(name.c_str(), one.c_str()))
-            return true;
-        if (cut == std::string::npos)
-            break;
-        from = cut + 1;
-    }
-    return false;
+    return matches_any(name, split_pattern(pattern));
 }
 
 void FileListBox::form_loaded()
@@ -84,12 +98,14 @@ void FileListBox::form_loaded()
     }
 }
 
-void FileListBox::read()
+void FileListBox::read() { show(app().require_file_access().files(path_)); }
+
+void FileListBox::show(std::vector<std::string> names)
 {
-    auto names = app().require_file_access().files(path_);
+    const auto parts = split_pattern(pattern_);
     std::vector<std::string> kept;
     for (auto& name : names)
-        if (matches(name, pattern_))
+        if (matches_any(name, parts))
             kept.push_back(std::move(name));
     std::stable_sort(kept.begin(), kept.end(), less_ignoring_case);
     files_ = std::move(kept);
@@ -102,15 +118,11 @@ void FileListBox::set_path(const std::string& path, AllowCallback allow)
 {
     touch();
     read_once_ = true;
-    std::string full = resolve_list_path(app().require_file_access(), path_, path);
-    std::string old = path_;
-    path_ = full;
-    try {
-        read();
-    } catch (...) {
-        path_ = old;
-        throw;
-    }
+    FileAccess& files = app().require_file_access();
+    auto listing = files.open_directory(list_path_target(files, path_, path), FileAccess::Entries::Files);
+    std::string old = std::move(path_);
+    path_ = std::move(listing.directory);
+    show(std::move(listing.names));
     if (path_ == old) {
         changed(Property::Items);
         return;

@@ -40,6 +40,7 @@ public:
 
 private:
     void read();
+    void show(std::vector<std::string> names);
 
     std::string path_;
     std::string pattern_ = "*.*";

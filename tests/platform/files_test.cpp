@@ -1,6 +1,8 @@
 #include "PlatformFixture.h"
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 
 using namespace platform;
 
@@ -245,4 +247,87 @@ TEST_F(FilesTest, LengthsAndFindFirstSize)
     EXPECT_FALSE(files().file_exists("C:\\IWAVE"));
     EXPECT_TRUE(files().directory_exists("C:\\IWAVE"));
     EXPECT_FALSE(files().exists("C:\\NODIR\\X"));
+}
+
+// A listing read once may be given out again; each change, made here or by another program on the
+// host, must show in the next listing. The folder's time is set back before each read, so the read
+// is one that may be kept.
+TEST_F(FilesTest, ListingsShowEveryChangeMadeSinceTheLastRead)
+{
+    open();
+    namespace fs = std::filesystem;
+    const fs::path host = files().host_path("C:\\IWAVE");
+    using Names = std::vector<std::string>;
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        Names directories;
+        Names names;
+    };
+    const Case cases[] = {
+        {"write", [&] { files().write_bytes("C:\\IWAVE\\NEW.TXT", "x"); },
+         {"EMPTY", "PATCHES"},
+         {"IW.INI", "iwcfgpnl.exe", "iwinit.bat", "IWINIT.EXE", "iwinit.log", "NEW.TXT", "Winmixer.Exe"}},
+        {"copy", [&] { files().copy_file("C:\\IWAVE\\IW.INI", "C:\\IWAVE\\COPY.INI"); },
+         {"EMPTY", "PATCHES"},
+         {"COPY.INI", "IW.INI", "iwcfgpnl.exe", "iwinit.bat", "IWINIT.EXE", "iwinit.log", "NEW.TXT", "Winmixer.Exe"}},
+        {"kill", [&] { files().kill("C:\\IWAVE\\*.exe"); },
+         {"EMPTY", "PATCHES"},
+         {"COPY.INI", "IW.INI", "iwinit.bat", "iwinit.log", "NEW.TXT"}},
+        {"rename", [&] { files().rename("C:\\IWAVE\\NEW.TXT", "C:\\IWAVE\\RENAMED.TXT"); },
+         {"EMPTY", "PATCHES"},
+         {"COPY.INI", "IW.INI", "iwinit.bat", "iwinit.log", "RENAMED.TXT"}},
+        {"move away", [&] { files().rename("C:\\IWAVE\\iwinit.bat", "C:\\IWAVE\\PATCHES\\iwinit.bat"); },
+         {"EMPTY", "PATCHES"},
+         {"COPY.INI", "IW.INI", "iwinit.log", "RENAMED.TXT"}},
+        {"mkdir", [&] { files().make_directory("C:\\IWAVE\\MADE"); },
+         {"EMPTY", "MADE", "PATCHES"},
+         {"COPY.INI", "IW.INI", "iwinit.log", "RENAMED.TXT"}},
+        {"rmdir", [&] { files().remove_directory("C:\\IWAVE\\EMPTY"); },
+         {"MADE", "PATCHES"},
+         {"COPY.INI", "IW.INI", "iwinit.log", "RENAMED.TXT"}},
+        {"host file made", [&] { std::ofstream(host / "HOST.TXT") << "h"; },
+         {"MADE", "PATCHES"},
+         {"COPY.INI", "HOST.TXT", "IW.INI", "iwinit.log", "RENAMED.TXT"}},
+        {"host file removed", [&] { fs::remove(host / "HOST.TXT"); },
+         {"MADE", "PATCHES"},
+         {"COPY.INI", "IW.INI", "iwinit.log", "RENAMED.TXT"}},
+        {"host directory made", [&] { fs::create_directory(host / "HOSTDIR"); },
+         {"HOSTDIR", "MADE", "PATCHES"},
+         {"COPY.INI", "IW.INI", "iwinit.log", "RENAMED.TXT"}},
+        {"host directory made a file", [&] {
+             fs::remove(host / "HOSTDIR");
+             std::ofstream(host / "HOSTDIR") << "h";
+         },
+         {"MADE", "PATCHES"},
+         {"COPY.INI", "HOSTDIR", "IW.INI", "iwinit.log", "RENAMED.TXT"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        fs::last_write_time(host, fs::file_time_type::clock::now() - std::chrono::hours(1));
+        files().list_directories("C:\\IWAVE");
+        files().list_files("C:\\IWAVE");
+        c.make();
+        EXPECT_EQ(files().list_directories("c:\\iwave"), c.directories);
+        EXPECT_EQ(files().list_files("C:\\IWAVE", "*.*"), c.names);
+        auto contents = files().directory_contents("C:\\iwave");
+        ASSERT_TRUE(contents);
+        EXPECT_EQ(contents->path, "C:\\IWAVE");
+        EXPECT_EQ(contents->entries->directories, c.directories);
+        EXPECT_EQ(contents->entries->files, c.names);
+    }
+}
+
+TEST_F(FilesTest, DirectoryContentsOnlyForAnExistingDirectory)
+{
+    open();
+    EXPECT_FALSE(files().directory_contents("C:\\IWAVE\\IW.INI"));
+    EXPECT_FALSE(files().directory_contents("C:\\NOWHERE"));
+    EXPECT_FALSE(files().directory_contents("C:\\NOWHERE\\DEEPER"));
+    EXPECT_EQ(error_of([&] { files().directory_contents("Q:\\"); }), 68);
+    EXPECT_EQ(error_of([&] { files().directory_contents("C:\\a|b"); }), 52);
+    auto root = files().directory_contents("D:");
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->path, "D:\\");
+    EXPECT_EQ(root->entries->files, std::vector<std::string>{"VORN_IS.FFF"});
 }

@@ -1,5 +1,6 @@
 #include "PlatformFixture.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -84,6 +85,36 @@ TEST_F(PathsTest, DotsAndRepeatedSeparatorsStayInside)
     EXPECT_EQ(files().full_path("c:\\sounds\\..\\iwave\\.\\iw.ini"), "C:\\IWAVE\\IW.INI");
     EXPECT_EQ(files().full_path("C:\\INSIDE\\IW.INI"), "C:\\INSIDE\\IW.INI");  // a link within the drive is fine
     EXPECT_EQ(files().read_bytes("C:\\INSIDE\\IW.INI"), "[vendors]\r\n");
+}
+
+// Listings show links that stay in the drive and leave out those that lead outside or nowhere, also
+// when where a link leads changes while the listed folder itself stays as it was.
+TEST_F(PathsTest, ListingsLeaveOutLinksThatLeadOutside)
+{
+    namespace fs = std::filesystem;
+    const fs::path c = builder.root() / "C";
+    EXPECT_EQ(files().list_directories("C:\\"), (std::vector<std::string>{"INSIDE", "IWAVE", "SOUNDS", "WINDOWS"}));
+    EXPECT_TRUE(files().list_files("C:\\").empty());
+
+    fs::create_symlink(c / "IWAVE", c / "HOP");
+    fs::create_directories(c / "SUB");
+    fs::create_symlink(fs::path("..") / "HOP", c / "SUB" / "VIA");
+    fs::last_write_time(c / "SUB", fs::file_time_type::clock::now() - std::chrono::hours(1));
+    EXPECT_EQ(files().list_files("C:\\SUB\\VIA"), std::vector<std::string>{"IW.INI"});
+    EXPECT_EQ(files().list_directories("C:\\SUB"), std::vector<std::string>{"VIA"});
+
+    fs::remove(c / "HOP");
+    fs::create_symlink(builder.root(), c / "HOP");
+    EXPECT_TRUE(files().list_directories("C:\\SUB").empty());
+    EXPECT_TRUE(files().directory_contents("C:\\SUB")->entries->directories.empty());
+    EXPECT_EQ(error_of([&] { files().list_files("C:\\SUB\\VIA"); }), 76);
+
+    // A link that leads nowhere yet shows once its target is made.
+    fs::create_symlink(fs::path("..") / "LATER", c / "SUB" / "SOON");
+    fs::last_write_time(c / "SUB", fs::file_time_type::clock::now() - std::chrono::hours(1));
+    EXPECT_TRUE(files().list_directories("C:\\SUB").empty());
+    fs::create_directory(c / "LATER");
+    EXPECT_EQ(files().list_directories("C:\\SUB"), std::vector<std::string>{"SOON"});
 }
 
 TEST_F(PathsTest, LookupIgnoresCaseAndListingsKeepIt)
