@@ -5,9 +5,9 @@
 
 namespace platform {
 
-Card::Card(const CardSpec& spec)
-    : memory_(spec.memory)
-    , described_busy_(spec.busy)
+Card::Card(const CardSpec& described)
+    : memory_(described.memory)
+    , described_busy_(described.busy)
 {
 }
 

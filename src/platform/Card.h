@@ -26,7 +26,7 @@ enum CacheCode : unsigned {
 // initialisation and the patches its MIDI driver holds in the cache.
 class Card {
 public:
-    explicit Card(const CardSpec& spec);
+    explicit Card(const CardSpec& described);
 
     std::uint64_t memory_bytes() const { return memory_; }
 

@@ -40,13 +40,13 @@ const char* type_name(DriveType type)
     }
 }
 
-void set_midi(std::vector<MidiDeviceSpec>& list, MidiDeviceSpec spec)
+void set_midi(std::vector<MidiDeviceSpec>& list, MidiDeviceSpec described)
 {
-    auto at = std::find_if(list.begin(), list.end(), [&](const MidiDeviceSpec& d) { return d.id >= spec.id; });
-    if (at != list.end() && at->id == spec.id)
-        *at = std::move(spec);
+    auto at = std::find_if(list.begin(), list.end(), [&](const MidiDeviceSpec& d) { return d.id >= described.id; });
+    if (at != list.end() && at->id == described.id)
+        *at = std::move(described);
     else
-        list.insert(at, std::move(spec));
+        list.insert(at, std::move(described));
 }
 
 void midi_sections(std::string& out, const char* kind, const std::vector<MidiDeviceSpec>& list)
@@ -77,14 +77,14 @@ const DriveSpec* Description::drive(char letter) const
     return it == drives_.end() ? nullptr : &it->second;
 }
 
-void Description::set_drive(char letter, DriveSpec spec)
+void Description::set_drive(char letter, DriveSpec described)
 {
     letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-    if (spec.type == DriveType::NoRootDir)
-        spec = DriveSpec{DriveType::NoRootDir, {}, true, {}, {}, {}};
-    else if (spec.path.empty())
-        spec.path = std::string(1, letter);
-    drives_[letter] = std::move(spec);
+    if (described.type == DriveType::NoRootDir)
+        described = DriveSpec{DriveType::NoRootDir, {}, true, {}, {}, {}};
+    else if (described.path.empty())
+        described.path = std::string(1, letter);
+    drives_[letter] = std::move(described);
 }
 
 void Description::set_environment(const std::string& name, const std::string& value)
@@ -99,8 +99,8 @@ void Description::set_environment(const std::string& name, const std::string& va
     environment_.emplace_back(name, value);
 }
 
-void Description::set_midi_out(MidiDeviceSpec spec) { set_midi(midi_outs_, std::move(spec)); }
-void Description::set_midi_in(MidiDeviceSpec spec) { set_midi(midi_ins_, std::move(spec)); }
+void Description::set_midi_out(MidiDeviceSpec described) { set_midi(midi_outs_, std::move(described)); }
+void Description::set_midi_in(MidiDeviceSpec described) { set_midi(midi_ins_, std::move(described)); }
 
 std::optional<std::string> Description::tool_value(std::string_view tool, std::string_view key) const
 {

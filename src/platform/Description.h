@@ -88,7 +88,7 @@ public:
     // Drives named by the description, by upper-case letter.
     const std::map<char, DriveSpec>& drives() const { return drives_; }
     const DriveSpec* drive(char letter) const;
-    void set_drive(char letter, DriveSpec spec);
+    void set_drive(char letter, DriveSpec described);
 
     // [environment], in the order given. Names are case-blind: setting "Interwave" replaces "INTERWAVE".
     const std::vector<std::pair<std::string, std::string>>& environment() const { return environment_; }
@@ -102,8 +102,8 @@ public:
     // [midi out N] and [midi in N], sorted by id.
     const std::vector<MidiDeviceSpec>& midi_outs() const { return midi_outs_; }
     const std::vector<MidiDeviceSpec>& midi_ins() const { return midi_ins_; }
-    void set_midi_out(MidiDeviceSpec spec);
-    void set_midi_in(MidiDeviceSpec spec);
+    void set_midi_out(MidiDeviceSpec described);
+    void set_midi_in(MidiDeviceSpec described);
 
     // [tool <file name>]: free-form keys for the machine's programs. Tool names are case-blind
     // ("IWINIT.EXE" is "iwinit.exe").

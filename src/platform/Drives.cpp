@@ -26,20 +26,20 @@ Drives::Drives(const std::filesystem::path& root, const Description& description
         throw Error(ErrorCode::PathNotFound, root.string());
     for (char letter = 'C'; letter <= 'L'; ++letter)
         drives_[letter] = Drive{};
-    for (const auto& [letter, spec] : description.drives()) {
+    for (const auto& [letter, described] : description.drives()) {
         Drive drive;
-        drive.type = spec.type;
-        if (spec.type != DriveType::NoRootDir) {
-            drive.ready = spec.ready;
-            drive.free = spec.free;
-            drive.size = spec.size;
-            drive.label = spec.label;
-            auto folder = std::filesystem::weakly_canonical(base / spec.path, ec);
+        drive.type = described.type;
+        if (described.type != DriveType::NoRootDir) {
+            drive.ready = described.ready;
+            drive.free = described.free;
+            drive.size = described.size;
+            drive.label = described.label;
+            auto folder = std::filesystem::weakly_canonical(base / described.path, ec);
             if (ec || !host_path_inside(folder, base))
-                throw Error(ErrorCode::PathNotFound, "folder of drive " + std::string(1, letter) + ": " + spec.path);
+                throw Error(ErrorCode::PathNotFound, "folder of drive " + std::string(1, letter) + ": " + described.path);
             // A drive without its medium may lack its folder; every other drive must have one.
             if (drive.ready && !std::filesystem::is_directory(folder, ec))
-                throw Error(ErrorCode::PathNotFound, "folder of drive " + std::string(1, letter) + ": " + (base / spec.path).string());
+                throw Error(ErrorCode::PathNotFound, "folder of drive " + std::string(1, letter) + ": " + (base / described.path).string());
             drive.folder = folder;
         }
         drives_[upper_letter(letter)] = std::move(drive);

@@ -12,9 +12,9 @@ MachineLayout::MachineLayout(std::filesystem::path root)
 {
 }
 
-MachineLayout& MachineLayout::add_drive(char letter, DriveSpec spec)
+MachineLayout& MachineLayout::add_drive(char letter, DriveSpec described)
 {
-    description_.set_drive(letter, std::move(spec));
+    description_.set_drive(letter, std::move(described));
     return *this;
 }
 

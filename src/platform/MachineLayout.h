@@ -22,8 +22,8 @@ public:
     const Description& description() const { return description_; }
     Registry& registry() { return registry_; }
 
-    // Adds a drive; its folder (spec.path, default the letter) is made by write(). Returns *this.
-    MachineLayout& add_drive(char letter, DriveSpec spec);
+    // Adds a drive; its folder (described.path, default the letter) is made by write(). Returns *this.
+    MachineLayout& add_drive(char letter, DriveSpec described);
     MachineLayout& add_directory(std::string_view path);
     MachineLayout& add_file(std::string_view path, std::string bytes);
     // A text file whose lines each end with CR LF.

@@ -38,10 +38,10 @@ Midi::Midi(std::vector<MidiDeviceSpec> outputs, std::vector<MidiDeviceSpec> inpu
     : card_(card)
     , record_(record)
 {
-    for (auto& spec : outputs)
-        outputs_.push_back({spec.id, spec.name, static_cast<unsigned>(spec.open_result)});
-    for (auto& spec : inputs)
-        inputs_.push_back({spec.id, spec.name, static_cast<unsigned>(spec.open_result)});
+    for (auto& described : outputs)
+        outputs_.push_back({described.id, described.name, static_cast<unsigned>(described.open_result)});
+    for (auto& described : inputs)
+        inputs_.push_back({described.id, described.name, static_cast<unsigned>(described.open_result)});
 }
 
 Midi::~Midi() = default;

@@ -26,12 +26,12 @@ constexpr const char* driver_program_files[][2] = {
 void add_midi_out_unless_named(platform::Description& description, int id, const char* name)
 {
     const auto& outs = description.midi_outs();
-    if (std::any_of(outs.begin(), outs.end(), [id](const auto& spec) { return spec.id == id; }))
+    if (std::any_of(outs.begin(), outs.end(), [id](const auto& described) { return described.id == id; }))
         return;
-    platform::MidiDeviceSpec spec;
-    spec.id = id;
-    spec.name = name;
-    description.set_midi_out(spec);
+    platform::MidiDeviceSpec described;
+    described.id = id;
+    described.name = name;
+    description.set_midi_out(described);
 }
 
 // The other maker's patch sets that the demo's IW.INI names come with their bank files, so that the

@@ -15,9 +15,9 @@ namespace {
 
 platform::CardSpec card_spec()
 {
-    platform::CardSpec spec;
-    spec.memory = 4194304;
-    return spec;
+    platform::CardSpec described;
+    described.memory = 4194304;
+    return described;
 }
 
 class MidiTest : public ::testing::Test {
@@ -199,9 +199,9 @@ TEST(Card, CachesQueriesAndUncachesByChannelMask)
 
 TEST(Card, BusyWhileHeldOrDescribedAndInitialisationLoadsAFreshCache)
 {
-    platform::CardSpec spec = card_spec();
-    spec.busy = true;
-    platform::Card busy_card{spec};
+    platform::CardSpec described = card_spec();
+    described.busy = true;
+    platform::Card busy_card{described};
     EXPECT_TRUE(busy_card.busy());
     EXPECT_EQ(busy_card.memory_bytes(), 4194304u);
 

@@ -40,18 +40,18 @@ MachineBuilder::~MachineBuilder()
     std::filesystem::remove_all(root(), ec);
 }
 
-MachineBuilder& MachineBuilder::drive(char letter, platform::DriveSpec spec)
+MachineBuilder& MachineBuilder::drive(char letter, platform::DriveSpec described)
 {
-    layout_.add_drive(letter, std::move(spec));
+    layout_.add_drive(letter, std::move(described));
     return *this;
 }
 
 MachineBuilder& MachineBuilder::cdrom(char letter, bool ready)
 {
-    platform::DriveSpec spec;
-    spec.type = platform::DriveType::CdRom;
-    spec.ready = ready;
-    return drive(letter, spec);
+    platform::DriveSpec described;
+    described.type = platform::DriveType::CdRom;
+    described.ready = ready;
+    return drive(letter, described);
 }
 
 MachineBuilder& MachineBuilder::directory(std::string_view path)
@@ -105,8 +105,8 @@ MachineBuilder& MachineBuilder::fault(std::string_view path, platform::FaultKind
 
 MachineBuilder& MachineBuilder::free_space(char letter, std::uint64_t bytes)
 {
-    const platform::DriveSpec* spec = description().drive(letter);
-    platform::DriveSpec changed = spec ? *spec : platform::DriveSpec{};
+    const platform::DriveSpec* described = description().drive(letter);
+    platform::DriveSpec changed = described ? *described : platform::DriveSpec{};
     changed.free = bytes;
     return drive(letter, changed);
 }
@@ -157,8 +157,8 @@ platform::Description without_faults(platform::Description d)
 {
     platform::Description copy;
     copy.system() = d.system();
-    for (const auto& [letter, spec] : d.drives()) {
-        auto ready = spec;
+    for (const auto& [letter, described] : d.drives()) {
+        auto ready = described;
         ready.ready = true;
         ready.free.reset();
         copy.set_drive(letter, ready);

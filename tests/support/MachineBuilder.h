@@ -30,7 +30,7 @@ public:
     platform::MachineLayout& layout() { return layout_; }
     platform::Description& description() { return layout_.description(); }
 
-    MachineBuilder& drive(char letter, platform::DriveSpec spec);
+    MachineBuilder& drive(char letter, platform::DriveSpec described);
     MachineBuilder& cdrom(char letter, bool ready = true);
     MachineBuilder& directory(std::string_view path);
     MachineBuilder& file(std::string_view path, std::string bytes);
