@@ -1,5 +1,6 @@
 #include "toolkit/Application.h"
 
+#include "toolkit/DepthGuard.h"
 #include "toolkit/Error.h"
 #include "toolkit/Form.h"
 #include "toolkit/ProgramEnded.h"
@@ -46,14 +47,6 @@ private:
         throw LoopStalled{};
     }
     EventLoop& loop_;
-};
-
-struct DepthGuard {
-    explicit DepthGuard(int& depth) : depth_(depth) { ++depth_; }
-    ~DepthGuard() { --depth_; }
-    DepthGuard(const DepthGuard&) = delete;
-    DepthGuard& operator=(const DepthGuard&) = delete;
-    int& depth_;
 };
 
 } // namespace

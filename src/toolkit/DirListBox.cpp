@@ -1,7 +1,6 @@
 #include "toolkit/DirListBox.h"
 
 #include "toolkit/Application.h"
-#include "toolkit/Error.h"
 #include "toolkit/FileAccess.h"
 #include "toolkit/ListPaths.h"
 #include "toolkit/TextOrder.h"
@@ -27,9 +26,10 @@ std::string parent_of(const std::string& path)
 
 } // namespace
 
-DirListBox::DirListBox(Form& form, std::string name) : Control(form, std::move(name), ControlKind::DirListBox)
+// Row -1, the open directory, takes a click like a subdirectory.
+DirListBox::DirListBox(Form& form, std::string name)
+    : ItemList(form, std::move(name), ControlKind::DirListBox, -1)
 {
-    init_appearance(colors::window_text, colors::window_background, BackStyle::Opaque, BorderStyle::FixedSingle);
 }
 
 void DirListBox::form_loaded()
@@ -43,7 +43,7 @@ void DirListBox::form_loaded()
         std::string start = path_.empty() ? files.current_directory(files.current_drive()) : path_;
         open(start);
     } catch (const std::exception&) {
-        subdirectories_.clear();
+        items_.clear();
     }
 }
 
@@ -67,7 +67,7 @@ void DirListBox::show(std::string directory, std::vector<std::string> names)
     for (const auto& name : names)
         full.push_back(join_path(directory, name));
     path_ = std::move(directory);
-    subdirectories_ = std::move(full);
+    items_ = std::move(full);
     list_index_ = -1;
 }
 
@@ -88,31 +88,15 @@ void DirListBox::set_path(const std::string& path, AllowCallback allow)
         fire(on_change);
 }
 
-int DirListBox::list_count() const { touch(); return static_cast<int>(subdirectories_.size()); }
-
 std::string DirListBox::list(int index) const
 {
-    touch();
     if (index >= 0)
-        return index < static_cast<int>(subdirectories_.size()) ? subdirectories_[static_cast<std::size_t>(index)]
-                                                                 : std::string{};
+        return ItemList::list(index);
+    touch();
     std::string path = path_;
     for (int up = -1; up > index && !path.empty(); --up)
         path = parent_of(path);
     return path;
-}
-
-int DirListBox::list_index() const { touch(); return list_index_; }
-
-void DirListBox::set_list_index(int index, AllowCallback allow)
-{
-    touch();
-    if (index < -1 || index >= static_cast<int>(subdirectories_.size()))
-        throw Error(Error::InvalidPropertyValue, name() + ".ListIndex");
-    if (!set_property(list_index_, index, Property::Selection))
-        return;
-    if (allow == AllowCallback::Yes)
-        fire(on_click);
 }
 
 void DirListBox::refresh_list()
@@ -120,26 +104,14 @@ void DirListBox::refresh_list()
     touch();
     int keep = list_index_;
     read(path_);
-    if (keep < static_cast<int>(subdirectories_.size()))
+    if (keep < static_cast<int>(items_.size()))
         list_index_ = keep;
     changed(Property::Items);
 }
 
-bool DirListBox::user_select(int index)
-{
-    if (index < -1 || index >= static_cast<int>(subdirectories_.size()))
-        return false;
-    return user_event(
-        [&] {
-            set_list_index(index, AllowCallback::No);
-            fire(on_click);
-        },
-        true);
-}
-
 bool DirListBox::user_open(int index)
 {
-    if (index >= static_cast<int>(subdirectories_.size()))
+    if (index >= static_cast<int>(items_.size()))
         return false;
     return user_event(
         [&] {

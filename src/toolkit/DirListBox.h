@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/Control.h"
+#include "toolkit/ItemList.h"
 
 #include <vector>
 
@@ -14,23 +14,18 @@ namespace toolkit {
 // "SUB"), or a drive alone ("c:" or a drive list's "c: [LABEL]", giving that drive's current directory).
 // It raises on_change when the open directory changes. A single click highlights (list_index, on_click);
 // a double click opens the highlighted directory.
-class DirListBox : public Control {
+class DirListBox : public ItemList {
 public:
     DirListBox(Form& form, std::string name);
 
     const std::string& path() const;
     void set_path(const std::string& path, AllowCallback allow = AllowCallback::Yes);
-    int list_count() const;
-    std::string list(int index) const;
-    int list_index() const;
-    void set_list_index(int index, AllowCallback allow = AllowCallback::Yes);
+    std::string list(int index) const override;
     // Reads the subdirectories of the open directory again (the open directory stays).
     void refresh_list();
 
     std::function<void()> on_change;
 
-    bool can_focus() const override { return true; }
-    bool user_select(int index);
     // A double click on item `index` (-1 and below: the open directory or a parent): opens it.
     bool user_open(int index);
 
@@ -44,8 +39,6 @@ private:
     void show(std::string directory, std::vector<std::string> names);
 
     std::string path_;
-    std::vector<std::string> subdirectories_; // full paths
-    int list_index_ = -1;
     bool read_once_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "toolkit/EventLoop.h"
 
+#include "toolkit/DepthGuard.h"
 #include "toolkit/ProgramEnded.h"
 #include "toolkit/VirtualClock.h"
 
@@ -7,18 +8,6 @@
 #include <stdexcept>
 
 namespace toolkit {
-
-namespace {
-
-struct DepthGuard {
-    explicit DepthGuard(int& depth) : depth_(depth) { ++depth_; }
-    ~DepthGuard() { --depth_; }
-    DepthGuard(const DepthGuard&) = delete;
-    DepthGuard& operator=(const DepthGuard&) = delete;
-    int& depth_;
-};
-
-} // namespace
 
 EventLoop::EventLoop(std::unique_ptr<Clock> clock) : clock_(std::move(clock)), source_(&sleeping_source_) {}
 

@@ -1,7 +1,6 @@
 #include "toolkit/FileListBox.h"
 
 #include "toolkit/Application.h"
-#include "toolkit/Error.h"
 #include "toolkit/FileAccess.h"
 #include "toolkit/ListPaths.h"
 #include "toolkit/TextOrder.h"
@@ -74,10 +73,7 @@ bool matches_any(const std::string& name, const std::vector<std::string>& parts)
 
 } // namespace
 
-FileListBox::FileListBox(Form& form, std::string name) : Control(form, std::move(name), ControlKind::FileListBox)
-{
-    init_appearance(colors::window_text, colors::window_background, BackStyle::Opaque, BorderStyle::FixedSingle);
-}
+FileListBox::FileListBox(Form& form, std::string name) : ItemList(form, std::move(name), ControlKind::FileListBox) {}
 
 bool FileListBox::matches(const std::string& name, const std::string& pattern)
 {
@@ -94,7 +90,7 @@ void FileListBox::form_loaded()
         path_ = resolve_list_path(files, {}, path_.empty() ? files.current_directory(files.current_drive()) : path_);
         read();
     } catch (const std::exception&) {
-        files_.clear();
+        items_.clear();
     }
 }
 
@@ -108,7 +104,7 @@ void FileListBox::show(std::vector<std::string> names)
         if (matches_any(name, parts))
             kept.push_back(std::move(name));
     std::stable_sort(kept.begin(), kept.end(), less_ignoring_case);
-    files_ = std::move(kept);
+    items_ = std::move(kept);
     list_index_ = -1;
 }
 
@@ -144,29 +140,6 @@ void FileListBox::set_pattern(std::string pattern, AllowCallback allow)
         fire(on_pattern_change);
 }
 
-int FileListBox::list_count() const { touch(); return static_cast<int>(files_.size()); }
-
-std::string FileListBox::list(int index) const
-{
-    touch();
-    if (index < 0 || index >= static_cast<int>(files_.size()))
-        return {};
-    return files_[static_cast<std::size_t>(index)];
-}
-
-int FileListBox::list_index() const { touch(); return list_index_; }
-
-void FileListBox::set_list_index(int index, AllowCallback allow)
-{
-    touch();
-    if (index < -1 || index >= static_cast<int>(files_.size()))
-        throw Error(Error::InvalidPropertyValue, name() + ".ListIndex");
-    if (!set_property(list_index_, index, Property::Selection))
-        return;
-    if (allow == AllowCallback::Yes)
-        fire(on_click);
-}
-
 std::string FileListBox::file_name() const { return list(list_index()); }
 
 void FileListBox::refresh_list()
@@ -174,31 +147,6 @@ void FileListBox::refresh_list()
     touch();
     read();
     changed(Property::Items);
-}
-
-bool FileListBox::user_select(int index)
-{
-    if (index < 0 || index >= static_cast<int>(files_.size()))
-        return false;
-    return user_event(
-        [&] {
-            set_list_index(index, AllowCallback::No);
-            fire(on_click);
-        },
-        true);
-}
-
-bool FileListBox::user_dbl_click_item(int index)
-{
-    if (index < 0 || index >= static_cast<int>(files_.size()))
-        return false;
-    return user_event(
-        [&] {
-            set_list_index(index, AllowCallback::No);
-            fire(on_click);
-            fire(on_dbl_click);
-        },
-        true);
 }
 
 } // namespace toolkit

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/Control.h"
+#include "toolkit/ItemList.h"
 
 #include <vector>
 
@@ -10,7 +10,7 @@ namespace toolkit {
 // case. The pattern is one or more wildcards separated by ";" ("*.mid;*.MID"); matching ignores case, as
 // the file system does. Setting the path reads the directory (on_path_change when it changed); setting
 // the pattern reads it again (on_pattern_change). list_index as in a list box; on_click on a pick.
-class FileListBox : public Control {
+class FileListBox : public ItemList {
 public:
     FileListBox(Form& form, std::string name);
 
@@ -18,10 +18,6 @@ public:
     void set_path(const std::string& path, AllowCallback allow = AllowCallback::Yes);
     const std::string& pattern() const;
     void set_pattern(std::string pattern, AllowCallback allow = AllowCallback::Yes);
-    int list_count() const;
-    std::string list(int index) const; // "" outside the list
-    int list_index() const;
-    void set_list_index(int index, AllowCallback allow = AllowCallback::Yes);
     // The selected file's name, or "".
     std::string file_name() const;
     // Reads the directory again.
@@ -30,9 +26,7 @@ public:
     std::function<void()> on_path_change;
     std::function<void()> on_pattern_change;
 
-    bool can_focus() const override { return true; }
-    bool user_select(int index);
-    bool user_dbl_click_item(int index);
+    using ItemList::user_dbl_click_item;
 
     static bool matches(const std::string& name, const std::string& pattern);
 
@@ -44,8 +38,6 @@ private:
 
     std::string path_;
     std::string pattern_ = "*.*";
-    std::vector<std::string> files_;
-    int list_index_ = -1;
     bool read_once_ = false;
 };
 

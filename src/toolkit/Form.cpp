@@ -145,8 +145,13 @@ void Form::unload()
 {
     if (!is_loaded())
         return;
+    unload_asked(UnloadMode::Code);
+}
+
+void Form::unload_asked(UnloadMode mode)
+{
     Cancel cancel = Cancel::No;
-    fire(on_query_unload, UnloadMode::Code, cancel);
+    fire(on_query_unload, mode, cancel);
     if (cancel == Cancel::Yes)
         return;
     fire(on_unload, cancel);

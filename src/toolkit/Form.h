@@ -178,6 +178,8 @@ private:
     bool takes_window_action() const;
     bool user_event(const std::function<void()>& action);
     void raise_resize();
+    // on_query_unload, on_unload, then the unload itself, unless either cancels.
+    void unload_asked(UnloadMode mode);
     void finish_unload();
     void place_for_showing();
     void prepare_focus();

@@ -70,16 +70,7 @@ bool Form::user_close()
 {
     if (!takes_window_action() || !control_box_ || border_ == FormBorder::None)
         return false;
-    app_.dispatch([this] {
-        Cancel cancel = Cancel::No;
-        fire(on_query_unload, UnloadMode::CloseBox, cancel);
-        if (cancel == Cancel::Yes)
-            return;
-        fire(on_unload, cancel);
-        if (cancel == Cancel::Yes)
-            return;
-        finish_unload();
-    });
+    app_.dispatch([this] { unload_asked(UnloadMode::CloseBox); });
     return true;
 }
 

@@ -7,25 +7,12 @@
 
 namespace toolkit {
 
-ListBox::ListBox(Form& form, std::string name) : Control(form, std::move(name), ControlKind::ListBox)
-{
-    init_appearance(colors::window_text, colors::window_background, BackStyle::Opaque, BorderStyle::FixedSingle);
-}
-
-int ListBox::list_count() const { touch(); return static_cast<int>(items_.size()); }
-
-std::string ListBox::list(int index) const
-{
-    touch();
-    if (index < 0 || index >= static_cast<int>(items_.size()))
-        return {};
-    return items_[static_cast<std::size_t>(index)];
-}
+ListBox::ListBox(Form& form, std::string name) : ItemList(form, std::move(name), ControlKind::ListBox) {}
 
 void ListBox::set_list(int index, std::string text)
 {
     touch();
-    if (index < 0 || index >= static_cast<int>(items_.size()))
+    if (!in_list(index))
         throw Error(Error::InvalidArrayIndex, name() + ".List");
     auto& item = items_[static_cast<std::size_t>(index)];
     if (item == text)
@@ -59,7 +46,7 @@ void ListBox::add_item(std::string text, int index)
 void ListBox::remove_item(int index)
 {
     touch();
-    if (index < 0 || index >= static_cast<int>(items_.size()))
+    if (!in_list(index))
         throw Error(Error::InvalidCall, name() + ".RemoveItem");
     items_.erase(items_.begin() + index);
     if (list_index_ == index)
@@ -81,24 +68,6 @@ void ListBox::clear()
     changed(Property::Items);
 }
 
-int ListBox::list_index() const { touch(); return list_index_; }
-
-void ListBox::check_index(int index) const
-{
-    if (index < -1 || index >= static_cast<int>(items_.size()))
-        throw Error(Error::InvalidPropertyValue, name() + ".ListIndex");
-}
-
-void ListBox::set_list_index(int index, AllowCallback allow)
-{
-    touch();
-    check_index(index);
-    if (!set_property(list_index_, index, Property::Selection))
-        return;
-    if (allow == AllowCallback::Yes)
-        fire(on_click);
-}
-
 bool ListBox::selected(int index) const
 {
     touch();
@@ -108,7 +77,7 @@ bool ListBox::selected(int index) const
 void ListBox::set_selected(int index, bool on)
 {
     touch();
-    if (index < 0 || index >= static_cast<int>(items_.size()))
+    if (!in_list(index))
         throw Error(Error::InvalidArrayIndex, name() + ".Selected");
     if (on)
         set_list_index(index);
@@ -135,31 +104,6 @@ void ListBox::set_top_index(int index)
 {
     touch();
     set_property(top_index_, std::clamp(index, 0, std::max(static_cast<int>(items_.size()) - 1, 0)), Property::Selection);
-}
-
-bool ListBox::user_select(int index)
-{
-    if (index < 0 || index >= static_cast<int>(items_.size()))
-        return false;
-    return user_event(
-        [&] {
-            set_list_index(index, AllowCallback::No);
-            fire(on_click);
-        },
-        true);
-}
-
-bool ListBox::user_dbl_click_item(int index)
-{
-    if (index < 0 || index >= static_cast<int>(items_.size()))
-        return false;
-    return user_event(
-        [&] {
-            set_list_index(index, AllowCallback::No);
-            fire(on_click);
-            fire(on_dbl_click);
-        },
-        true);
 }
 
 void ListBox::key_down_action(int key_code, Shift)
