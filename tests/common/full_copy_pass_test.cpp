@@ -27,6 +27,8 @@ struct HeaderCase {
     Lines expected;
 };
 
+void PrintTo(const HeaderCase& c, std::ostream* os) { *os << c.name; }
+
 class HeaderRules : public testing::TestWithParam<HeaderCase> {};
 
 TEST_P(HeaderRules, InsertsWhereTheHeadersStand)
@@ -123,6 +125,8 @@ struct FailureCase {
     int error;
     const char* failed_path;
 };
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 
 class FullCopyPassFailures : public FullCopyPassOnMachine, public testing::WithParamInterface<FailureCase> {};
 

@@ -87,6 +87,8 @@ struct BusyCase {
     std::string question;
 };
 
+void PrintTo(const BusyCase& c, std::ostream* os) { *os << c.what; }
+
 class BusyCardTest : public CardServicesTest, public ::testing::WithParamInterface<BusyCase> {
 protected:
     // Starts a re-initialisation as the case says, with the card held by another program.
@@ -177,6 +179,8 @@ struct CleanUpFault {
     bool log_left;
 };
 
+void PrintTo(const CleanUpFault& c, std::ostream* os) { *os << c.what; }
+
 class CleanUpFaultTest : public CardServicesTest, public ::testing::WithParamInterface<CleanUpFault> {};
 
 // The busy check and the clean-up go on past a file they cannot read or delete.
@@ -209,6 +213,8 @@ struct ResetFailure {
     std::optional<std::string> iwdir;
     bool lock_batch;
 };
+
+void PrintTo(const ResetFailure& c, std::ostream* os) { *os << c.what; }
 
 class ResetFailureTest : public CardServicesTest, public ::testing::WithParamInterface<ResetFailure> {};
 
@@ -247,6 +253,8 @@ struct MemoryCase {
     std::string memory;                            // the memory text, or "" with found false
     bool found;
 };
+
+void PrintTo(const MemoryCase& c, std::ostream* os) { *os << c.what; }
 
 class MemoryTextTest : public CardServicesTest, public ::testing::WithParamInterface<MemoryCase> {};
 

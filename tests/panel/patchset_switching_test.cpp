@@ -80,6 +80,8 @@ struct ShowCase {
     bool extra_label_shown;
 };
 
+void PrintTo(const ShowCase& c, std::ostream* os) { *os << c.what; }
+
 class FirstShowingTest : public PatchsetSwitchingTest, public ::testing::WithParamInterface<ShowCase> {};
 
 TEST_P(FirstShowingTest, SetsTheControlsAndWritesNothing)
@@ -123,6 +125,8 @@ struct ChangeCase {
     Strings saved;              // the default lines of the saves, in order
     bool extra_label_shown;
 };
+
+void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.what; }
 
 class ChangeTest : public PatchsetSwitchingTest, public ::testing::WithParamInterface<ChangeCase> {
 protected:
@@ -228,6 +232,8 @@ struct LaterCase {
     Strings saved;        // one save per box that changes
 };
 
+void PrintTo(const LaterCase& c, std::ostream* os) { *os << c.what; }
+
 class LaterResizeTest : public PatchsetSwitchingTest, public ::testing::WithParamInterface<LaterCase> {};
 
 TEST_P(LaterResizeTest, WritesOncePerChangedBox)
@@ -288,6 +294,8 @@ struct FailedSave {
     std::string left;
 };
 
+void PrintTo(const FailedSave& c, std::ostream* os) { *os << c.what; }
+
 class FailedSaveTest : public PatchsetSwitchingTest, public ::testing::WithParamInterface<FailedSave> {};
 
 TEST_P(FailedSaveTest, ShowsTheRedAlertAndSkipsTheRest)
@@ -344,6 +352,8 @@ struct EffectsCase {
     std::optional<std::string> notice_after;
 };
 
+void PrintTo(const EffectsCase& c, std::ostream* os) { *os << c.what; }
+
 class EffectsTest : public PatchsetSwitchingTest, public ::testing::WithParamInterface<EffectsCase> {};
 
 TEST_P(EffectsTest, RewritesTheLineAndHandlesTheRestart)
@@ -399,6 +409,8 @@ struct LaterEffectsCase {
     int effects;          // the box after the next resize
     std::size_t saves;
 };
+
+void PrintTo(const LaterEffectsCase& c, std::ostream* os) { *os << c.what; }
 
 class LaterEffectsTest : public PatchsetSwitchingTest, public ::testing::WithParamInterface<LaterEffectsCase> {};
 

@@ -84,6 +84,8 @@ struct SpaceCase {
     MsgAnswer answer;  // Ok: no box expected
 };
 
+void PrintTo(const SpaceCase& c, std::ostream* os) { *os << c.name; }
+
 class BankCopySpace : public BankCopy, public testing::WithParamInterface<SpaceCase> {};
 
 TEST_P(BankCopySpace, TooLittleRoomAsksToUseTheBankWhereItLies)
@@ -136,6 +138,8 @@ struct FileCase {
     bool arrives;
     int bar;
 };
+
+void PrintTo(const FileCase& c, std::ostream* os) { *os << c.name; }
 
 class BankCopyFiles : public BankCopy, public testing::WithParamInterface<FileCase> {};
 

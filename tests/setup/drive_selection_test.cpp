@@ -99,6 +99,8 @@ struct MakeCase {
     bool made;
 };
 
+void PrintTo(const MakeCase& c, std::ostream* os) { *os << c.name; }
+
 class DriveSelectionMake : public DriveSelection, public testing::WithParamInterface<MakeCase> {};
 
 TEST_P(DriveSelectionMake, MakesTheDirectoryUnderTheHighlightedOneWithoutOpeningIt)

@@ -49,6 +49,8 @@ struct BranchCase {
     const char* installed_to;
 };
 
+void PrintTo(const BranchCase& c, std::ostream* os) { *os << c.name; }
+
 class FirstRunSettingsBranch : public FirstRunSettings, public testing::WithParamInterface<BranchCase> {};
 
 TEST_P(FirstRunSettingsBranch, RecordsTheBankDirectoryAndTheStartingValues)

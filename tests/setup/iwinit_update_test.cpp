@@ -178,6 +178,8 @@ struct DirectoryCase {
     const char* cdrom_install_after;
 };
 
+void PrintTo(const DirectoryCase& c, std::ostream* os) { *os << c.name; }
+
 class IwInitUpdateDirectory : public IwInitUpdate, public testing::WithParamInterface<DirectoryCase> {};
 
 TEST_P(IwInitUpdateDirectory, VendorSectionsNameWhereTheBankNowLies)
@@ -209,6 +211,8 @@ struct FailureCase {
     const char* text;
     bool backup;
 };
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 
 class IwInitUpdateFailure : public IwInitUpdate, public testing::WithParamInterface<FailureCase> {};
 

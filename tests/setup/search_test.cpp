@@ -18,6 +18,8 @@ struct WalkCase {
     const char* kvx_dir;
 };
 
+void PrintTo(const WalkCase& c, std::ostream* os) { *os << c.name; }
+
 class SearchWalk : public FirstRunFixture, public testing::WithParamInterface<WalkCase> {};
 
 TEST_P(SearchWalk, RecordsWhereTheFilesLie)
@@ -225,6 +227,8 @@ struct BarCase {
     int bar_after;
 };
 
+void PrintTo(const BarCase& c, std::ostream* os) { *os << c.name; }
+
 class SearchBar : public SearchForFiles, public testing::WithParamInterface<BarCase> {};
 
 TEST_P(SearchBar, AdvancesByPassAndBranch)
@@ -261,6 +265,8 @@ struct OldFilesCase {
     const char* cdrom_install;
     bool copies;
 };
+
+void PrintTo(const OldFilesCase& c, std::ostream* os) { *os << c.name; }
 
 class SearchOldFiles : public SearchForFiles, public testing::WithParamInterface<OldFilesCase> {};
 

@@ -28,6 +28,8 @@ struct XcopyCase {
     bool backup;
 };
 
+void PrintTo(const XcopyCase& c, std::ostream* os) { *os << c.name; }
+
 class SupportFiles : public FirstRunFixture, public testing::WithParamInterface<XcopyCase> {
 protected:
     void lay_out(const char* missing)

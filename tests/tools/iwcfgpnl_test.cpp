@@ -111,6 +111,8 @@ struct MissingLineCase {
     std::string after;
 };
 
+void PrintTo(const MissingLineCase& c, std::ostream* os) { *os << c.name; }
+
 class IwcfgpnlMissingLine : public Iwcfgpnl, public testing::WithParamInterface<MissingLineCase> {};
 
 TEST_P(IwcfgpnlMissingLine, AddsTheDefaultLineWhereTheDriverLooks)

@@ -108,6 +108,8 @@ struct CloseCase {
     bool closed;
 };
 
+void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
+
 class NotepadClose : public Notepad, public testing::WithParamInterface<CloseCase> {};
 
 TEST_P(NotepadClose, UnsavedChangesAreAskedAbout)
