@@ -224,7 +224,7 @@ bool Batch::run_internal(const std::string& name, const std::string& arguments, 
         try {
             current_directory_ = machine().files().cur_dir(word[0]);
         } catch (const Error&) {
-            say(output, "Invalid drive specification");
+            say(output, "Invalid drive");
         }
         return true;
     }
