@@ -75,8 +75,9 @@ void Drive_Selection::design()
     Command2.set_caption("OK");
     Command2.move(3120, 960, 1215, 375);
     Command2.set_default(true);
-    Line1.set_points(120, 2400, 4320, 2400);
-    Chosen_Dir.move(120, 2520, 4215, 285);
+    Line1.set_points(120, 2355, 4320, 2355);
+    // The client area is about 2745 twips high below the title bar; the path field must fit in it.
+    Chosen_Dir.move(120, 2415, 4215, 285);
     Chosen_Dir.set_locked(true);
     Chosen_Dir.set_text("");
 }
