@@ -55,6 +55,15 @@ void ButtonView::draw()
             ih = text_h;
         }
     }
+    // The old system's font was narrower than ours: a caption that does not fit its button is drawn a
+    // little smaller rather than cut off.
+    for (int size = style.font.size_px; size > 8; --size) {
+        int tw = iw, th = 0;
+        measure_text(b.caption(), tw, th, style);
+        if (th <= ih && tw <= iw)
+            break;
+        style.font.size_px = size - 1;
+    }
     draw_caption(b.caption(), ix, iy, iw, ih, style);
     draw_focus(bx, by, bw, bh);
 }
