@@ -1,9 +1,8 @@
 // The first run's drive search over a large tree without the soundbank, against `find` over the same
 // tree. The tree is generated once: 20 x 20 x 49 directories (20,020) with 10 files each (200,200),
 // half of them of the kinds the search's file list shows.
-#include "common/Context.h"
-#include "common/LoopScheduler.h"
-#include "common/MachineFileAccess.h"
+#include "apps/Host.h"
+#include "apps/KvxProgram.h"
 #include "panel/Main.h"
 #include "platform/Machine.h"
 #include "platform/MachineLayout.h"
@@ -89,25 +88,12 @@ Tree& tree()
     return instance;
 }
 
-// kvx's start-up window and its search on the machine of the tree.
+// kvx's start-up window and its search on the machine of the tree, wired as the program wires them.
 struct Kvx {
-    Kvx()
-        : scheduler(app.loop()), machine(platform::Machine::open(tree().root, scheduler)), files(*machine),
-          context{app, *machine}, main(context), splash(context, main), installer(context, splash)
-    {
-        app.set_file_access(&files);
-        app.finish_design();
-    }
-    ~Kvx() { app.set_file_access(nullptr); }
-
-    toolkit::Application app{"Vornal Control Panel", toolkit::ClockKind::Virtual};
-    common::LoopScheduler scheduler;
-    std::unique_ptr<platform::Machine> machine;
-    common::MachineFileAccess files;
-    common::Context context;
-    panel::Main main;
-    setup::Splashscreen splash;
-    setup::Installer installer;
+    apps::Host host{apps::KvxProgram::title, tree().root, toolkit::ClockKind::Virtual};
+    apps::KvxProgram program{host.context()};
+    setup::Splashscreen& splash = program.splash();
+    setup::Installer& installer = program.installer();
 };
 
 double search_seconds = 0;

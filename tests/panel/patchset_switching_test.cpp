@@ -485,14 +485,10 @@ protected:
 
 TEST_F(DemoMachineTest, ThePanelShowsSwitchesAndLoadsTheActiveSet)
 {
-    toolkit::Application app{"Vornal Control Panel", toolkit::ClockKind::Virtual};
-    common::LoopScheduler scheduler(app.loop());
-    auto machine = platform::Machine::open(root, scheduler);
-    common::MachineFileAccess files(*machine);
-    common::FormWindows windows(app, machine->windows());
-    common::Context context{app, *machine};
-    tools::register_all(machine->program_registry(), app);
-    app.set_file_access(&files);
+    apps::Host host(apps::KvxProgram::title, root, toolkit::ClockKind::Virtual);
+    auto& app = host.app();
+    auto* machine = &host.machine();
+    auto& context = host.context();
     {
         panel::Main main(context);
         support::ScriptedUser user(app);
@@ -533,7 +529,6 @@ TEST_F(DemoMachineTest, ThePanelShowsSwitchesAndLoadsTheActiveSet)
         EXPECT_EQ(main.Instruments.value(), CheckBox::Checked);
         EXPECT_EQ(main.Drums.value(), CheckBox::Unchecked);
     }
-    app.set_file_access(nullptr);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/FormWindows.h"
-#include "common/LoopScheduler.h"
+#include "apps/Host.h"
+#include "apps/KvxProgram.h"
 #include "platform/Machine.h"
 #include "platform/Programs.h"
 #include "support/MachineBuilder.h"
@@ -20,10 +20,13 @@ class ToolWindowFixture : public testing::Test {
 protected:
     void open()
     {
-        machine = builder.open(scheduler);
-        form_windows.emplace(app, machine->windows());
-        user = std::make_unique<support::ScriptedUser>(app);
+        host.emplace(apps::KvxProgram::title, toolkit::ClockKind::Virtual,
+                     [this](platform::Scheduler& scheduler) { return builder.open(scheduler); });
+        machine = &host->machine();
+        user = std::make_unique<support::ScriptedUser>(app());
     }
+
+    toolkit::Application& app() { return host->app(); }
 
     // Starts a command line as the programs start it, and lets the loop run what is due.
     platform::TaskId start(const std::string& command_line, platform::WindowStyle style)
@@ -43,9 +46,7 @@ protected:
     bool running(platform::TaskId task) { return machine->programs().running(task); }
 
     support::MachineBuilder builder;
-    toolkit::Application app{"Vornal Control Panel", toolkit::ClockKind::Virtual};
-    common::LoopScheduler scheduler{app.loop()};
-    std::unique_ptr<platform::Machine> machine;
-    std::optional<common::FormWindows> form_windows;
+    std::optional<apps::Host> host;
+    platform::Machine* machine = nullptr;
     std::unique_ptr<support::ScriptedUser> user;
 };

@@ -35,7 +35,6 @@ protected:
     {
         builder.file("C:\\IWAVE\\IW.INI", bytes);
         open();
-        tools::Iwcfgpnl::register_in(machine->program_registry(), app);
         task = start("C:\\IWAVE\\iwcfgpnl.exe", platform::WindowStyle::MinimizedFocus);
         auto* properties = program<tools::Iwcfgpnl>(task);
         EXPECT_NE(properties, nullptr);
@@ -69,7 +68,6 @@ TEST_F(Iwcfgpnl, ListsTheDescribedSetsWithTheDefaultSelected)
 {
     builder.file("C:\\IWAVE\\IW.INI", iw_ini);
     open();
-    tools::Iwcfgpnl::register_in(machine->program_registry(), app);
     task = start("C:\\IWAVE\\iwcfgpnl.exe", platform::WindowStyle::MinimizedFocus);
     auto& window = *program<tools::Iwcfgpnl>(task)->window();
 

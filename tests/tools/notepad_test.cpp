@@ -26,7 +26,6 @@ protected:
                               platform::WindowStyle style = platform::WindowStyle::MaximizedFocus)
     {
         open();
-        tools::Notepad::register_in(machine->program_registry(), app);
         task = start("C:\\WINDOWS\\notepad.exe " + arguments, style);
         auto* notepad = program<tools::Notepad>(task);
         EXPECT_NE(notepad, nullptr);
