@@ -14,6 +14,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 namespace {
 
 class LogForm : public toolkit::Form {
@@ -48,8 +50,10 @@ protected:
         return s.str();
     }
 
+    // CTest runs each case in its own process at once: the file must be the case's own.
     std::string path = (std::filesystem::temp_directory_path() /
-                        ("view-log-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".txt"))
+                        ("view-log-" + std::to_string(::getpid()) + "-" +
+                         ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt"))
                            .string();
     toolkit::Application app{"Vornal Control Panel", toolkit::ClockKind::Virtual};
     LogForm form{app};
