@@ -32,16 +32,22 @@ Host::Host(std::string title, toolkit::ClockKind clock, const MachineOpener& ope
       scheduler_(app_.loop()),
       machine_(open_machine(open, scheduler_, app_)),
       file_access_(*machine_),
+      sequencer_(*machine_),
       form_windows_(app_, machine_->windows()),
       context_{app_, *machine_}
 {
     app_.set_file_access(&file_access_);
+    app_.set_sequencer(&sequencer_);
     // Large system fonts (taller than 16 pixels) make every window larger: fewer twips to a pixel.
     auto height = machine_->system().font_height();
     app_.set_twips_per_pixel(height && *height > 16 ? 12 : 15);
 }
 
-Host::~Host() { app_.set_file_access(nullptr); }
+Host::~Host()
+{
+    app_.set_sequencer(nullptr);
+    app_.set_file_access(nullptr);
+}
 
 std::filesystem::path prepare_machine_root()
 {

@@ -4,6 +4,7 @@
 #include "common/FormWindows.h"
 #include "common/LoopScheduler.h"
 #include "common/MachineFileAccess.h"
+#include "common/MachineSequencer.h"
 #include "platform/Machine.h"
 #include "toolkit/Application.h"
 
@@ -38,6 +39,7 @@ private:
     common::LoopScheduler scheduler_;
     std::unique_ptr<platform::Machine> machine_;
     common::MachineFileAccess file_access_;
+    common::MachineSequencer sequencer_;
     common::FormWindows form_windows_;
     common::Context context_;
 };

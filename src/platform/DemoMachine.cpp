@@ -82,7 +82,8 @@ void add_demo_base(MachineLayout& layout)
     system.font_height = 13;
     system.current_drive = 'C';
 
-    layout.set_environment("PATH", "C:\\WINDOWS;C:\\WINDOWS\\SYSTEM");
+    // The driver's set-up puts its directory on the path, where MIDIPLAY.BAT finds the DOS player.
+    layout.set_environment("PATH", std::string("C:\\WINDOWS;C:\\WINDOWS\\SYSTEM;") + demo_driver_directory);
     layout.set_environment("TEMP", "C:\\WINDOWS\\TEMP");
     layout.set_environment("INTERWAVE", demo_iw_ini);
     layout.set_environment("IWDIR", demo_driver_directory);

@@ -6,7 +6,9 @@
 #include "platform/Midi.h"
 #include "platform/ProgramRegistry.h"
 #include "tools/FffWriter.h"
+#include "tools/DosPlayer.h"
 #include "tools/Iwinit.h"
+#include "tools/Logmidi.h"
 #include "tools/ProgramFile.h"
 
 #include <algorithm>
@@ -21,6 +23,7 @@ constexpr const char* driver_program_files[][2] = {
     {"IWINIT.EXE", "iwinit.exe"},
     {"IWCFGPNL.EXE", "iwcfgpnl.exe"},
     {"WINMIXER.EXE", "winmixer.exe"},
+    {"PLAY.EXE", "play.exe"},
 };
 
 void add_midi_out_unless_named(platform::Description& description, int id, const char* name)
@@ -76,6 +79,8 @@ void add_demo_driver_tools(platform::MachineLayout& layout)
 void register_driver_tools(platform::ProgramRegistry& registry)
 {
     registry.add(Iwinit::program_name, [] { return std::make_unique<Iwinit>(); });
+    registry.add(DosPlayer::program_name, [] { return std::make_unique<DosPlayer>(); });
+    registry.add(Logmidi::program_name, [] { return std::make_unique<Logmidi>(); });
 }
 
 } // namespace tools
