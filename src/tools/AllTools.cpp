@@ -2,6 +2,7 @@
 
 #include "tools/DemoCdrom.h"
 #include "tools/DriverTools.h"
+#include "tools/Hwmdcabl.h"
 #include "tools/Iwcfgpnl.h"
 #include "tools/Notepad.h"
 #include "tools/Regedit.h"
@@ -14,6 +15,7 @@ void register_all(platform::ProgramRegistry& registry, toolkit::Application& app
     Regedit::register_in(registry, app);
     Notepad::register_in(registry, app);
     Iwcfgpnl::register_in(registry, app);
+    Hwmdcabl::register_in(registry, app);
 }
 
 std::vector<platform::DemoPart> demo_parts()
@@ -23,6 +25,7 @@ std::vector<platform::DemoPart> demo_parts()
         [](platform::MachineLayout& layout) { DemoCdrom::add_to(layout); },
         [](platform::MachineLayout& layout) { Regedit::add_to_demo(layout); },
         [](platform::MachineLayout& layout) { Notepad::add_to_demo(layout); },
+        [](platform::MachineLayout& layout) { Hwmdcabl::add_to_demo(layout); },
     };
 }
 
