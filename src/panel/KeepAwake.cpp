@@ -56,14 +56,19 @@ void Timer12_Timer(Main& main)
         counter = 1;
     main.Digest_Counter.set_text(std::to_string(counter + 1));
 
+    const std::string digest = digest_path(directory, main.Digest_Counter.text());
+    toolkit::resume_next([&] { machine.files().copy_file(digest, scratch_copy); });
+    toolkit::resume_next([&] { machine.files().kill(scratch_delete); });
+}
+
+std::string digest_path(const std::string& directory, const std::string& counter)
+{
     std::string root;
     for (const char* candidate : roots) {
         if (directory.find(candidate) != std::string::npos)
             root = candidate;
     }
-    const std::string digest = root + "Digests\\Digest" + main.Digest_Counter.text() + ".txt";
-    toolkit::resume_next([&] { machine.files().copy_file(digest, scratch_copy); });
-    toolkit::resume_next([&] { machine.files().kill(scratch_delete); });
+    return root + "Digests\\Digest" + counter + ".txt";
 }
 
 } // namespace panel

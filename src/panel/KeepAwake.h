@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace panel {
 
 class Main;
@@ -12,5 +14,10 @@ class Main;
 void Label13_Click(Main& main);
 // One keep-awake read.
 void Timer12_Timer(Main& main);
+
+// The digest file a tick reads: "Digests\Digest<counter>.txt" at the root of the drive that the
+// soundbank's directory names (the last of "C:\" to "K:\", then "c:\" to "k:\", found in it), or
+// relative to the current directory when it names none.
+std::string digest_path(const std::string& directory, const std::string& counter);
 
 } // namespace panel
