@@ -134,6 +134,11 @@ void restart_cable(Main& main, const std::string& path, const CableConfig& confi
     else if (part == mapper_name)
         device = static_cast<int>(field_number(main.Synth_Device.text()));
 
+    // A path typed with its own quotes around it stands for the path inside them.
+    std::string program = path;
+    if (program.size() >= 2 && program.front() == '"' && program.back() == '"')
+        program = program.substr(1, program.size() - 2);
+
     const auto fail = [&](const std::string& why) {
         // Asked for again at the next turn-on instead of failing for good.
         common::settings::save(machine, common::settings::hubi_directory, "");
@@ -141,10 +146,11 @@ void restart_cable(Main& main, const std::string& path, const CableConfig& confi
                           + ").  Turn Hubi on again to enter its full path once more.");
     };
     // A quote in the path would end the quoted program name early and pass the rest as arguments.
-    if (path.empty() || path.find('"') != std::string::npos)
+    if (program.empty() || program.find('"') != std::string::npos)
         fail("not a program path");
     try {
-        machine.programs().start(cable_command_line(path, config.in, device + 2), platform::WindowStyle::NormalNoFocus);
+        machine.programs().start(cable_command_line(program, config.in, device + 2),
+                                 platform::WindowStyle::NormalNoFocus);
     } catch (const std::exception& error) {
         fail(error.what());
     }

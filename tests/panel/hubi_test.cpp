@@ -264,11 +264,18 @@ TEST_F(HubiTest, APathWithBlanksIsStartedQuoted)
     const std::string spaced = "C:\\Program Files\\Hubis midi cable\\HWMDCABL.EXE";
     builder.file(spaced, platform::ProgramRegistry::stub_bytes("hwmdcabl.exe"));
     builder.file("C:\\Program.exe", platform::ProgramRegistry::stub_bytes("notepad.exe"));
-    builder.setting("Vornal Zadeziroz", "Control Panel", "Hubi directory", spaced);
-    open_panel();
-    user().click(main->Label19);
-    EXPECT_EQ(started().back(), "\"" + spaced + "\" IN=1 OUT=2");
-    EXPECT_EQ(machine().record().starts().back().program_name, "hwmdcabl.exe");
+    // As typed with or without quotes of its own.
+    for (const std::string& saved : {spaced, "\"" + spaced + "\""}) {
+        SCOPED_TRACE(saved);
+        builder.setting("Vornal Zadeziroz", "Control Panel", "Hubi directory", saved);
+        main.reset();
+        recorder.reset();
+        run.reset();
+        open_panel();
+        user().click(main->Label19);
+        EXPECT_EQ(started().back(), "\"" + spaced + "\" IN=1 OUT=2");
+        EXPECT_EQ(machine().record().starts().back().program_name, "hwmdcabl.exe");
+    }
 }
 
 struct FailureCase {
