@@ -8,8 +8,8 @@
 
 #include <array>
 #include <initializer_list>
-#include <vector>
 #include <string>
+#include <vector>
 
 namespace panel {
 
@@ -48,19 +48,15 @@ std::array<toolkit::Shape*, 5> frequency_lights(Main& main)
 
 void light_only(toolkit::Shape& lit, std::initializer_list<toolkit::Shape*> group)
 {
-    for (toolkit::Shape* shape : group) {
-        if (shape != &lit)
-            darken(*shape);
-    }
+    for (toolkit::Shape* shape : group)
+        darken(*shape);
     light(lit);
 }
 
 void light_frequency(Main& main, toolkit::Shape& lit)
 {
-    for (toolkit::Shape* shape : frequency_lights(main)) {
-        if (shape != &lit)
-            darken(*shape);
-    }
+    for (toolkit::Shape* shape : frequency_lights(main))
+        darken(*shape);
     light(lit);
 }
 
