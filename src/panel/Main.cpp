@@ -3,6 +3,9 @@
 #include "common/Flags.h"
 #include "common/SettingsKeys.h"
 #include "panel/CardServices.h"
+#include "panel/Caching.h"
+#include "panel/Hubi.h"
+#include "panel/KeepAwake.h"
 #include "panel/PatchsetSwitching.h"
 #include "platform/CountingPause.h"
 #include "toolkit/Application.h"
@@ -60,11 +63,32 @@ void Main::wire_events()
     About.on_click = [this] { About_Click(); };
     Label8.on_click = [this] { Label8_Click(); };
     Kelvane.on_click = [this] { Kelvane_Click(); };
+    Label11.on_click = [this] { Label11_Click(*this); };
+    Label13.on_click = [this] { Label13_Click(*this); };
+    Label19.on_click = [this] { Label19_Click(*this); };
+    Image2.on_click = [this] { Image2_Click(*this); };
+    Image3.on_click = [this] { Image3_Click(*this); };
+    Image4.on_click = [this] { Image4_Click(*this); };
+    Image5.on_click = [this] { Image5_Click(*this); };
+    Image6.on_click = [this] { Image6_Click(*this); };
+    Image7.on_click = [this] { Image7_Click(*this); };
+    Image8.on_click = [this] { Image8_Click(*this); };
+    Image9.on_click = [this] { Image9_Click(*this); };
+    Image10.on_click = [this] { Image10_Click(*this); };
+    Image11.on_click = [this] { Image11_Click(*this); };
+    Image12.on_click = [this] { Image12_Click(*this); };
+    PReCache.on_click = [this] { PreCache_Click(*this); };
+    ResetRAM.on_click = [this] { ResetRAM_Click(*this); };
 
     Timer2.on_timer = [this] { Timer2_Timer(*this); };
     Timer3.on_timer = [this] { Timer3_Timer(*this); };
     Timer6.on_timer = [this] { Timer6_Timer(*this); };
     Timer7.on_timer = [this] { Timer7_Timer(); };
+    Timer11.on_timer = [this] { Timer11_Timer(*this); };
+    Timer12.on_timer = [this] { Timer12_Timer(*this); };
+    Timer13.on_timer = [this] { Timer13_Timer(*this); };
+    Timer14.on_timer = [this] { Timer14_Timer(*this); };
+    Timer15.on_timer = [this] { Timer15_Timer(*this); };
 
     auto move = [](auto handler) {
         return [handler](toolkit::MouseButton, toolkit::Shift, int, int) { handler(); };

@@ -3,6 +3,7 @@
 #include "tools/DemoCdrom.h"
 #include "tools/DemoSongs.h"
 #include "tools/DriverTools.h"
+#include "tools/Hwmdcabl.h"
 #include "tools/Iwcfgpnl.h"
 #include "tools/Notepad.h"
 #include "tools/Regedit.h"
@@ -15,6 +16,7 @@ void register_all(platform::ProgramRegistry& registry, toolkit::Application& app
     Regedit::register_in(registry, app);
     Notepad::register_in(registry, app);
     Iwcfgpnl::register_in(registry, app);
+    Hwmdcabl::register_in(registry, app);
 }
 
 std::vector<platform::DemoPart> demo_parts()
@@ -25,6 +27,7 @@ std::vector<platform::DemoPart> demo_parts()
         [](platform::MachineLayout& layout) { Regedit::add_to_demo(layout); },
         [](platform::MachineLayout& layout) { Notepad::add_to_demo(layout); },
         [](platform::MachineLayout& layout) { add_demo_songs(layout); },
+        [](platform::MachineLayout& layout) { Hwmdcabl::add_to_demo(layout); },
     };
 }
 
