@@ -47,9 +47,9 @@ void Main::design()
     design_patchset_settings();
 
     Command2.set_caption("Compile");
-    Command2.move(6270, 4560, 1365, 495);
+    Command2.move(6270, 4680, 1365, 495);
     Command1.set_caption("<-- Back");
-    Command1.move(7770, 4560, 1365, 495);
+    Command1.move(7770, 4680, 1365, 495);
 
     // Hidden fields, right of the visible area.
     for (toolkit::TextBox* field : {&Patch_Dir, &Gipc_Dir}) {
@@ -117,19 +117,19 @@ void Main::design_patchset_settings()
     Frame4.set_caption("Patchset Settings");
     Frame4.move(3255, 3720, 2895, 1455);
     Frame4.set_enabled(false);
-    captioned(Label8, "Filename", Frame4, 120, 330, 855);
-    inside(Text1, Frame4, 1020, 300, 1755, 315);
+    captioned(Label8, "Filename", Frame4, 120, 330, 1095);
+    inside(Text1, Frame4, 1260, 300, 1515, 315);
     Text1.set_text("Temp");
-    captioned(Label10, "Copyright /", Frame4, 120, 720, 855);
-    captioned(Label14, "Information", Frame4, 120, 960, 855);
-    inside(Text2, Frame4, 1020, 690, 1755, 645);
+    captioned(Label10, "Copyright /", Frame4, 120, 720, 1095);
+    captioned(Label14, "Information", Frame4, 120, 960, 1095);
+    inside(Text2, Frame4, 1260, 690, 1515, 645);
     Text2.set_multiline(true);
     Text2.set_text("");
 
     Frame7.set_caption("");
-    Frame7.move(6270, 3720, 2865, 735);
-    captioned(Label12, "Total patchset size", Frame7, 120, 330, 1515);
-    inside(Label13, Frame7, 1680, 300, 1065, 315);
+    Frame7.move(6270, 3720, 2865, 855);
+    captioned(Label12, "Total patchset size", Frame7, 120, 210, 2625);
+    inside(Label13, Frame7, 120, 480, 2625, 285);
     bordered(Label13, "0");
 }
 

@@ -107,9 +107,10 @@ void Ini::design_buttons()
     Command3.set_enabled(false);
     button(Command4, "Add drum", 7440, 855, 1815);
     Command4.set_enabled(false);
-    Command7.set_picture({"ini.trash"});
+    // The trash can: drawn as its word until the view has a picture for it.
+    Command7.set_caption("Trash");
     Command7.set_tooltip("Remove the selected patch from its list");
-    Command7.move(7440, 1335, 615, 615);
+    Command7.move(7440, 1335, 915, 615);
     button(Command5, "Clear i. list", 7440, 2070, 1815);
     button(Command6, "Clear d. list", 7440, 2550, 1815);
     button(Command2, "Compile", 7440, 4590, 1815);
