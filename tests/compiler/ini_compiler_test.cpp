@@ -246,3 +246,20 @@ TEST_F(IniCompilerTest, AFileThatCannotBeWrittenIsReported)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(IniCompilerTest, ANumberPastTheSliderKeepsTheSliderWhereItIs)
+{
+    pick("organ.pat");
+    for (int i = 0; i < 129; ++i)
+        user->click(ini->Command3);
+    user->select(ini->List1, 5);
+    user->select(ini->List1, 128);
+    EXPECT_EQ(ini->instruments.entries()[128].Patch_Number, "128");
+    EXPECT_EQ(ini->HScroll2.value(), 5);
+    user->move_slider(ini->HScroll2, 100);
+    EXPECT_EQ(ini->instruments.entries()[128].Patch_Number, "100");
+}
+
+} // namespace
