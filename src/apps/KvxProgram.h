@@ -5,7 +5,10 @@
 #include <memory>
 
 namespace panel {
+class AboutBox;
+class Help;
 class Main;
+class Options;
 }
 namespace setup {
 class Installer;
@@ -28,6 +31,9 @@ public:
     panel::Main& main() { return *main_; }
     setup::Splashscreen& splash() { return *splash_; }
     setup::Installer& installer();
+    panel::Options& options();
+    panel::Help& help();
+    panel::AboutBox& about();
 
     static constexpr const char* title = "Vornal Control Panel";
 

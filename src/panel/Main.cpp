@@ -6,6 +6,7 @@
 #include "panel/Caching.h"
 #include "panel/Hubi.h"
 #include "panel/KeepAwake.h"
+#include "panel/Mixer.h"
 #include "panel/PatchsetSwitching.h"
 #include "platform/CountingPause.h"
 #include "toolkit/Application.h"
@@ -59,6 +60,7 @@ void Main::wire_events()
     Label6.on_click = [this] { Label6_Click(*this); };
     Label9.on_click = [this] { Label9_Click(*this); };
     Label10.on_click = [this] { Label10_Click(*this); };
+    Label12.on_click = [this] { Label12_Click(*this); };
     Label14.on_click = [this] { Label14_Click(*this); };
     About.on_click = [this] { About_Click(); };
     Label8.on_click = [this] { Label8_Click(); };

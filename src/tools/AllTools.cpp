@@ -1,5 +1,6 @@
 #include "tools/AllTools.h"
 
+#include "tools/DemoAssociation.h"
 #include "tools/DemoCdrom.h"
 #include "tools/DemoSongs.h"
 #include "tools/DriverTools.h"
@@ -7,6 +8,7 @@
 #include "tools/Iwcfgpnl.h"
 #include "tools/Notepad.h"
 #include "tools/Regedit.h"
+#include "tools/Winmixer.h"
 
 namespace tools {
 
@@ -17,6 +19,7 @@ void register_all(platform::ProgramRegistry& registry, toolkit::Application& app
     Notepad::register_in(registry, app);
     Iwcfgpnl::register_in(registry, app);
     Hwmdcabl::register_in(registry, app);
+    Winmixer::register_in(registry, app);
 }
 
 std::vector<platform::DemoPart> demo_parts()
@@ -28,6 +31,7 @@ std::vector<platform::DemoPart> demo_parts()
         [](platform::MachineLayout& layout) { Notepad::add_to_demo(layout); },
         [](platform::MachineLayout& layout) { add_demo_songs(layout); },
         [](platform::MachineLayout& layout) { Hwmdcabl::add_to_demo(layout); },
+        [](platform::MachineLayout& layout) { add_demo_mid_association(layout); },
     };
 }
 

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "common/Context.h"
+#include "toolkit/Form.h"
+#include "toolkit/Image.h"
+#include "toolkit/PictureButton.h"
+
+#include <optional>
+#include <string>
+
+namespace panel {
+
+// The control panel's Options window: puts back the IW.INI the driver had before the soundbank came,
+// removes the soundbank from the disk, the Windows directory and the settings store, quits, or closes.
+// The restore and the removal both end the program; after either the next start installs again.
+class Options : public toolkit::Form {
+public:
+    explicit Options(common::Context& context);
+
+    common::Context& context;
+
+    toolkit::Image Image1{*this, "Image1"}; // background
+    toolkit::Image Image2{*this, "Image2"}; // above the buttons
+    toolkit::PictureButton Command1{*this, "Command1"}; // restore IW.INI
+    toolkit::PictureButton Command2{*this, "Command2"}; // remove the soundbank
+    toolkit::PictureButton Command3{*this, "Command3"}; // quit
+    toolkit::PictureButton Command4{*this, "Command4"}; // close (default button)
+
+    // Shown modally, centred over `owner`.
+    void show_over(const toolkit::Form& owner);
+
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+
+private:
+    void design();
+    void delete_bank_files(const std::string& directory_setting);
+};
+
+// The directory that a removal may delete files in: a full path with a drive letter that names an
+// existing directory below the drive's root, in its stored form. None for an empty or relative
+// setting, a drive root (however it is written) or a path the machine cannot resolve.
+std::optional<std::string> removable_directory(platform::Machine& machine, const std::string& path);
+
+} // namespace panel
