@@ -11,6 +11,9 @@ namespace setup {
 class Installer;
 class Splashscreen;
 }
+namespace player {
+class PlayerWindow;
+}
 
 namespace apps {
 
@@ -28,6 +31,7 @@ public:
     panel::Main& main() { return *main_; }
     setup::Splashscreen& splash() { return *splash_; }
     setup::Installer& installer();
+    player::PlayerWindow& player();
 
     static constexpr const char* title = "Vornal Control Panel";
 

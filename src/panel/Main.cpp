@@ -4,6 +4,7 @@
 #include "common/SettingsKeys.h"
 #include "panel/CardServices.h"
 #include "panel/PatchsetSwitching.h"
+#include "panel/PlayerMode.h"
 #include "platform/CountingPause.h"
 #include "toolkit/Application.h"
 
@@ -57,6 +58,7 @@ void Main::wire_events()
     Label9.on_click = [this] { Label9_Click(*this); };
     Label10.on_click = [this] { Label10_Click(*this); };
     Label14.on_click = [this] { Label14_Click(*this); };
+    Label5.on_click = [this] { Label5_Click(*this); };
     About.on_click = [this] { About_Click(); };
     Label8.on_click = [this] { Label8_Click(); };
     Kelvane.on_click = [this] { Kelvane_Click(); };
