@@ -98,6 +98,7 @@ TEST_F(PlayerWindowTest, TheFirstOpeningAfterAFirstRunShowsTheSavedMemoryText)
     EXPECT_EQ(window().StatusBar1.panel_text(1), "Not yet known, check manually..");
     EXPECT_EQ(window().File1.path(), "C:\\MIDI");
     EXPECT_EQ(window().Dir1.path(), "C:\\MIDI");
+    EXPECT_EQ(window().Drive1.drive(), "c:");
     user().run_for(1500);
 }
 
