@@ -3,6 +3,7 @@
 #include "tools/DemoCdrom.h"
 #include "tools/DriverTools.h"
 #include "tools/Iwcfgpnl.h"
+#include "tools/Logmidi.h"
 #include "tools/Notepad.h"
 #include "tools/Regedit.h"
 
@@ -14,6 +15,7 @@ void register_all(platform::ProgramRegistry& registry, toolkit::Application& app
     Regedit::register_in(registry, app);
     Notepad::register_in(registry, app);
     Iwcfgpnl::register_in(registry, app);
+    Logmidi::register_in(registry);
 }
 
 std::vector<platform::DemoPart> demo_parts()
