@@ -1,6 +1,7 @@
 #include "tools/AllTools.h"
 
 #include "tools/DemoCdrom.h"
+#include "tools/DemoSongs.h"
 #include "tools/DriverTools.h"
 #include "tools/Iwcfgpnl.h"
 #include "tools/Logmidi.h"
@@ -25,6 +26,7 @@ std::vector<platform::DemoPart> demo_parts()
         [](platform::MachineLayout& layout) { DemoCdrom::add_to(layout); },
         [](platform::MachineLayout& layout) { Regedit::add_to_demo(layout); },
         [](platform::MachineLayout& layout) { Notepad::add_to_demo(layout); },
+        [](platform::MachineLayout& layout) { add_demo_songs(layout); },
     };
 }
 

@@ -4,6 +4,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Machine.h"
 #include "platform/ProgramRegistry.h"
+#include "tools/DemoSongs.h"
 #include "tools/Logmidi.h"
 #include "tools/MidiSongScan.h"
 #include "tools/MidiSongWriter.h"
@@ -109,6 +110,20 @@ TEST_F(LogmidiTest, WritesNoListingForAMissingOrBrokenSong)
         EXPECT_FALSE(builder.exists("C:\\WORK\\CUSTOM.INI"));
         EXPECT_EQ(exit_code(task), 1);
     }
+}
+
+TEST_F(LogmidiTest, TheDemoSongsAreListed)
+{
+    tools::add_demo_songs(builder.layout());
+    const auto task = list("C:\\MIDI\\BAND.MID");
+    user->run_for(100);
+    EXPECT_EQ(exit_code(task), 0);
+    const auto listing = builder.lines("C:\\WORK\\CUSTOM.INI");
+    EXPECT_EQ(std::vector<std::string>(listing.begin() + 5, listing.end()),
+              (std::vector<std::string>{"M25 program change", "M33 program change", "M16 program change",
+                                        "P35 drum note", "P42 drum note", "P38 drum note"}));
+    for (const char* song : {"PIANO.MID", "STRINGS.MID", "GROOVE.MID"})
+        EXPECT_NO_THROW(tools::scan_song(*builder.bytes(std::string("C:\\MIDI\\") + song))) << song;
 }
 
 } // namespace
