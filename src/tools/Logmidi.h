@@ -2,7 +2,6 @@
 
 #include "platform/Program.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 

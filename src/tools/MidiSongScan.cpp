@@ -13,7 +13,7 @@ constexpr int drum_channel = 9;
 
 class Reader {
 public:
-    Reader(std::string_view bytes) : bytes_(bytes) {}
+    explicit Reader(std::string_view bytes) : bytes_(bytes) {}
 
     bool done() const { return at_ >= bytes_.size(); }
     std::size_t left() const { return bytes_.size() - at_; }
