@@ -14,6 +14,9 @@ namespace setup {
 class Installer;
 class Splashscreen;
 }
+namespace player {
+class PlayerWindow;
+}
 
 namespace apps {
 
@@ -34,6 +37,7 @@ public:
     panel::Options& options();
     panel::Help& help();
     panel::AboutBox& about();
+    player::PlayerWindow& player();
 
     static constexpr const char* title = "Vornal Control Panel";
 

@@ -8,6 +8,7 @@
 #include "panel/KeepAwake.h"
 #include "panel/Mixer.h"
 #include "panel/PatchsetSwitching.h"
+#include "panel/PlayerMode.h"
 #include "platform/CountingPause.h"
 #include "toolkit/Application.h"
 
@@ -62,6 +63,7 @@ void Main::wire_events()
     Label10.on_click = [this] { Label10_Click(*this); };
     Label12.on_click = [this] { Label12_Click(*this); };
     Label14.on_click = [this] { Label14_Click(*this); };
+    Label5.on_click = [this] { Label5_Click(*this); };
     About.on_click = [this] { About_Click(); };
     Label8.on_click = [this] { Label8_Click(); };
     Kelvane.on_click = [this] { Kelvane_Click(); };

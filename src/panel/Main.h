@@ -40,6 +40,8 @@ public:
     std::function<void()> current_player;
     // Shows the player window modeless (player mode).
     std::function<void()> show_player_window;
+    // Hides the player window (player mode "Off").
+    std::function<void()> hide_player_window;
     // The Options, Help and About windows, each shown modally.
     std::function<void()> show_options;
     std::function<void()> show_help;
