@@ -1,7 +1,9 @@
 #include "tools/AllTools.h"
 
 #include "tools/DemoCdrom.h"
+#include "tools/DemoPatches.h"
 #include "tools/DriverTools.h"
+#include "tools/Gipc.h"
 #include "tools/Iwcfgpnl.h"
 #include "tools/Notepad.h"
 #include "tools/Regedit.h"
@@ -14,6 +16,7 @@ void register_all(platform::ProgramRegistry& registry, toolkit::Application& app
     Regedit::register_in(registry, app);
     Notepad::register_in(registry, app);
     Iwcfgpnl::register_in(registry, app);
+    Gipc::register_in(registry);
 }
 
 std::vector<platform::DemoPart> demo_parts()
@@ -23,6 +26,7 @@ std::vector<platform::DemoPart> demo_parts()
         [](platform::MachineLayout& layout) { DemoCdrom::add_to(layout); },
         [](platform::MachineLayout& layout) { Regedit::add_to_demo(layout); },
         [](platform::MachineLayout& layout) { Notepad::add_to_demo(layout); },
+        [](platform::MachineLayout& layout) { add_demo_patches(layout); },
     };
 }
 
