@@ -16,7 +16,7 @@ constexpr const char* about_text =
     "of Vornal Zadeziroz.";
 
 constexpr int button_size = 855;
-constexpr int column_width = 1095;
+constexpr int column_width = 1455;
 constexpr int label_height = 255;
 
 void call(const std::function<void()>& hook)
