@@ -12,6 +12,7 @@
 
 #include <cctype>
 #include <exception>
+#include <initializer_list>
 
 namespace compiler {
 
@@ -149,7 +150,8 @@ void PatchsetInstall::design_new_patchset()
         toolkit::TextBox& file;
         toolkit::TextBox& directory;
     };
-    const Row rows[] = {{Label3, "First", Text2, Text5}, {Label4, "Second", Text3, Text6}, {Label5, "Third", Text4, Text7}};
+    const Row rows[] = {
+        {Label3, "First", Text2, Text5}, {Label4, "Second", Text3, Text6}, {Label5, "Third", Text4, Text7}};
     int top = 1680;
     for (const Row& row : rows) {
         row.label.set_caption(row.caption);

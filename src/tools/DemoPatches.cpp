@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,8 @@ std::string patch_bytes(const DemoPatch& patch)
     constexpr int samples = 2205;
     double level = 12000.0;
     for (int i = 0; i < samples; ++i) {
-        const auto value = static_cast<std::int16_t>(level * std::sin(2.0 * 3.14159265358979 * patch.pitch_hz * i / 22050.0));
+        const double phase = 2.0 * std::numbers::pi * patch.pitch_hz * i / 22050.0;
+        const auto value = static_cast<std::int16_t>(level * std::sin(phase));
         bytes.push_back(static_cast<char>(value & 0xFF));
         bytes.push_back(static_cast<char>((value >> 8) & 0xFF));
         level *= patch.decay;

@@ -3,6 +3,7 @@
 #include "tools/FffWriter.h"
 #include "tools/GipcConfig.h"
 
+#include "platform/BasicWindow.h"
 #include "platform/CaseBlind.h"
 #include "platform/Description.h"
 #include "platform/Error.h"
@@ -68,8 +69,15 @@ void Gipc::register_in(platform::ProgramRegistry& registry)
     registry.add(program_name, [] { return std::make_unique<Gipc>(); });
 }
 
+Gipc::Gipc() = default;
+Gipc::~Gipc() = default;
+
 void Gipc::start()
 {
+    if (context().style != platform::WindowStyle::Hidden && !context().console) {
+        window_ = std::make_unique<platform::BasicWindow>(context(), window_title);
+        window_->on_close = [this] { fail(BadOutput, "Stopped."); };
+    }
     write_line(banner);
     auto parsed = parse_arguments(context().argument_tail);
     if (!parsed) {
@@ -88,6 +96,13 @@ void Gipc::fail(Exit code, const std::string& why)
 {
     write_line(why);
     write_line("Nothing written.");
+    finish(code);
+}
+
+void Gipc::finish(Exit code)
+{
+    if (window_)
+        window_->close();
     exit(code);
 }
 
@@ -131,8 +146,9 @@ void Gipc::compile()
         patch.program = entry.patch;
         patch.bank = entry.bank;
         patch.exclusion_group = entry.exclusion_group;
-        patch.waves.push_back(FffWave{static_cast<std::uint32_t>(samples.size()), static_cast<std::uint32_t>(bytes.size()),
-                                      0, 44100, 60, WaveFormat::Linear16});
+        const auto offset = static_cast<std::uint32_t>(samples.size());
+        const auto length = static_cast<std::uint32_t>(bytes.size());
+        patch.waves.push_back(FffWave{offset, length, 0, 44100, 60, WaveFormat::Linear16});
         samples += bytes;
         bank.patches.push_back(std::move(patch));
         write_line("Converted " + entry.pat_path);
@@ -157,7 +173,7 @@ void Gipc::compile()
     write_line("Wrote " + dat_path);
     write_line("Wrote " + fff_path);
     write_line(std::to_string(bank.patches.size()) + " patches compiled.");
-    exit(Done);
+    finish(Done);
 }
 
 std::optional<std::int64_t> Gipc::delay_ms() const

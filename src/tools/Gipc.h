@@ -2,10 +2,12 @@
 
 #include "platform/Program.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace platform {
+class BasicWindow;
 class ProgramRegistry;
 }
 
@@ -20,11 +22,13 @@ namespace tools {
 // holds a bad line, a .PAT file that is missing or empty, or a bank too large for the .FFF layout ends
 // it with a report on standard output and exit code 1, 2 or 3 (configuration, patches, output). The
 // machine description may slow it down under [tool gipc.exe]: "delay" in milliseconds before it writes.
+// While it runs it has its DOS window "GIPC" (none when started hidden); closing it stops the compile.
 class Gipc : public platform::Program {
 public:
     static constexpr const char* program_name = "gipc.exe";
     static constexpr const char* banner = "gIPC - InterWave patch compiler, version 1.10";
     static constexpr const char* copyright = "Compiled by gIPC";
+    static constexpr const char* window_title = "GIPC";
 
     enum Exit { Done = 0, BadConfiguration = 1, BadPatch = 2, BadOutput = 3 };
 
@@ -36,6 +40,9 @@ public:
     // The three parts of the argument tail; a directory may hold blanks. None when one is missing.
     static std::optional<Arguments> parse_arguments(const std::string& tail);
 
+    Gipc();
+    ~Gipc() override;
+
     void start() override;
 
     static void register_in(platform::ProgramRegistry& registry);
@@ -43,9 +50,11 @@ public:
 private:
     void compile();
     void fail(Exit code, const std::string& why);
+    void finish(Exit code);
     std::optional<std::int64_t> delay_ms() const;
 
     Arguments arguments_;
+    std::unique_ptr<platform::BasicWindow> window_;
 };
 
 } // namespace tools

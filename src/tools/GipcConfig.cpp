@@ -55,7 +55,8 @@ GipcConfig parse_gipc_config(const std::vector<std::string>& lines)
             if (platform::iequals(name, "Ultrasound")) {
                 section = Section::Ultrasound;
             } else {
-                for (auto [prefix, kind] : {std::pair{"Melodic Bank", Section::Melodic}, std::pair{"Drum Bank", Section::Drum}}) {
+                for (auto [prefix, kind] :
+                     {std::pair{"Melodic Bank", Section::Melodic}, std::pair{"Drum Bank", Section::Drum}}) {
                     if (!starts_with_blind(name, prefix))
                         continue;
                     auto number = number_of(name.substr(std::string_view(prefix).size()), 0xFFFF);
@@ -78,7 +79,8 @@ GipcConfig parse_gipc_config(const std::vector<std::string>& lines)
             continue;
         const auto equals = line.find('=');
         const std::string_view key = platform::trim(line.substr(0, equals));
-        const std::string_view value = equals == std::string_view::npos ? std::string_view() : platform::trim(line.substr(equals + 1));
+        const std::string_view value =
+            equals == std::string_view::npos ? std::string_view() : platform::trim(line.substr(equals + 1));
         if (platform::iequals(key, "PatchDir")) {
             (section == Section::Ultrasound ? default_dir : bank_dir) = std::string(value);
             continue;

@@ -192,7 +192,8 @@ TEST_P(InstallLinesTest, InstallEntersTheSetAfterEachHeader)
                                       "ark=Arkwell set", "[vendors]"};
     if (GetParam().file_list)
         expected.push_back(*GetParam().file_list);
-    expected.insert(expected.end(), {"ark=ark.fff", "default=ark", "effects=on", "", "[vendor ark]", "ark.fff=C:\\IWAVE", ""});
+    expected.insert(expected.end(),
+                    {"ark=ark.fff", "default=ark", "effects=on", "", "[vendor ark]", "ark.fff=C:\\IWAVE", ""});
     expected.insert(expected.end(), GetParam().vendor_section.begin(), GetParam().vendor_section.end());
     expected.insert(expected.end(), {"[patch editor]", "directory=C:\\IWAVE"});
     EXPECT_EQ(iw_ini(), expected);
@@ -236,7 +237,8 @@ TEST_F(PatchsetInstallTest, AFailedInstallLeavesIwIniAsItWasAndNothingToEnable)
         const char* path;
         platform::FaultKind fault;
     };
-    for (const Case& c : {Case{iw_ini_path, platform::FaultKind::Locked}, Case{iw_ini_path, platform::FaultKind::ReadOnly},
+    for (const Case& c : {Case{iw_ini_path, platform::FaultKind::Locked},
+                          Case{iw_ini_path, platform::FaultKind::ReadOnly},
                           Case{"C:\\vornal.ini", platform::FaultKind::ReadOnly}}) {
         SCOPED_TRACE(c.path);
         auto& installer = open();

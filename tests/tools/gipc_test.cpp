@@ -3,6 +3,7 @@
 #include "platform/Machine.h"
 #include "platform/ProgramRegistry.h"
 #include "platform/Programs.h"
+#include "platform/WindowList.h"
 #include "support/MachineBuilder.h"
 #include "support/ManualScheduler.h"
 #include "tools/DemoPatches.h"
@@ -137,8 +138,23 @@ TEST_F(GipcTest, ASlowCompileWritesOnlyAfterItsDelay)
     machine->programs().start(command, platform::WindowStyle::NormalNoFocus);
     scheduler.advance(4999);
     EXPECT_FALSE(builder.exists("C:\\PATCHES\\Mine.fff"));
+    EXPECT_NE(machine->windows().find(tools::Gipc::window_title), 0u);
     scheduler.advance(1);
     EXPECT_TRUE(builder.exists("C:\\PATCHES\\Mine.fff"));
+    EXPECT_EQ(machine->windows().find(tools::Gipc::window_title), 0u);
+}
+
+TEST_F(GipcTest, ClosingItsWindowStopsTheCompileBeforeItWrites)
+{
+    builder.tool("gipc.exe", "delay", "5000");
+    machine = builder.open(scheduler);
+    tools::Gipc::register_in(machine->program_registry());
+    machine->programs().start(command, platform::WindowStyle::NormalNoFocus);
+    ASSERT_TRUE(machine->windows().post_message(tools::Gipc::window_title, platform::wm_close));
+    scheduler.run_until_idle();
+    EXPECT_FALSE(builder.exists("C:\\PATCHES\\Mine.fff"));
+    ASSERT_FALSE(machine->record().exits().empty());
+    EXPECT_EQ(machine->record().exits().back().exit_code, tools::Gipc::BadOutput);
 }
 
 TEST(GipcDemo, TheDemoMachinesConfigurationCompiles)
@@ -148,7 +164,8 @@ TEST(GipcDemo, TheDemoMachinesConfigurationCompiles)
     support::ManualScheduler scheduler;
     auto machine = builder.open(scheduler);
     tools::Gipc::register_in(machine->program_registry());
-    machine->programs().start("C:\\GIPC\\GIPC.EXE d:C:\\PATCHES i:DEMO.INI n:Demo.fff", platform::WindowStyle::NormalNoFocus);
+    machine->programs().start("C:\\GIPC\\GIPC.EXE d:C:\\PATCHES i:DEMO.INI n:Demo.fff",
+                              platform::WindowStyle::NormalNoFocus);
     scheduler.run_until_idle();
     ASSERT_FALSE(machine->record().exits().empty());
     EXPECT_EQ(machine->record().exits().back().exit_code, tools::Gipc::Done);
@@ -197,14 +214,15 @@ INSTANTIATE_TEST_SUITE_P(
                         b.text_file("C:\\PATCHES\\DEMO.INI", {"[Ultrasound]", "[Melodic Bank 0]", "piano"});
                     },
                     command, tools::Gipc::BadConfiguration},
-        FailureCase{"NoEntries", [](support::MachineBuilder& b) { b.text_file("C:\\PATCHES\\DEMO.INI", {"[Ultrasound]"}); },
+        FailureCase{"NoEntries",
+                    [](support::MachineBuilder& b) { b.text_file("C:\\PATCHES\\DEMO.INI", {"[Ultrasound]"}); },
                     command, tools::Gipc::BadConfiguration},
         FailureCase{"MissingArguments", [](support::MachineBuilder&) {}, "C:\\GIPC\\gipc.exe i:demo.ini",
                     tools::Gipc::BadConfiguration},
         FailureCase{"MissingPatch",
                     [](support::MachineBuilder& b) {
-                        b.text_file("C:\\PATCHES\\DEMO.INI", {"[Ultrasound]", "[Melodic Bank 0]", "PatchDir=C:\\PATCHES\\",
-                                                              "0=piano", "1=absent"});
+                        b.text_file("C:\\PATCHES\\DEMO.INI", {"[Ultrasound]", "[Melodic Bank 0]",
+                                                              "PatchDir=C:\\PATCHES\\", "0=piano", "1=absent"});
                     },
                     command, tools::Gipc::BadPatch},
         FailureCase{"EmptyPatch", [](support::MachineBuilder& b) { b.file("C:\\PATCHES\\ORGAN.PAT", ""); }, command,
