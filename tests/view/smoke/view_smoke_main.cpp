@@ -8,9 +8,11 @@
 //   --shot FILE.png  save the target as it is now
 //
 // then saves the window titled --title as --screenshot, closes it through its close box and expects
-// the program to end with status 0. With --ends yes the steps end the program themselves: the driver
-// waits for it to end with status 0 instead (--title and --screenshot are then not needed). The program runs with DISPLAY, VORNAL_VIEW_LOG and a fresh
+// the program to end with status 0. The program runs with DISPLAY, VORNAL_VIEW_LOG and a fresh
 // VORNAL_MACHINE in a temporary folder, plus each --env NAME=VALUE.
+//
+// With --ends yes the steps end the program themselves: the driver waits for it to end with status 0
+// instead (--title and --screenshot are then not needed).
 //
 //   view_smoke --program PATH --title TITLE --screenshot FILE.png [--env NAME=VALUE ...] STEP ...
 //
