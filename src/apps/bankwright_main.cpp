@@ -1,4 +1,5 @@
-// Bankwright, the patch-set compiler: opens its machine. Its windows come with its own parts.
+// Bankwright, the patch-set compiler: its welcome window on the machine, in real windows.
+#include "apps/BankwrightProgram.h"
 #include "apps/Host.h"
 #include "view/Run.h"
 
@@ -10,8 +11,9 @@ int main()
     if (!view::open_display(std::cerr))
         return view::exit_no_display;
     try {
-        apps::Host host("Bankwright", apps::prepare_machine_root(), toolkit::ClockKind::Real);
-        return 0;
+        apps::Host host(apps::BankwrightProgram::title, apps::prepare_machine_root(), toolkit::ClockKind::Real);
+        apps::BankwrightProgram program(host.context());
+        return view::run_with_display(host.app(), [&] { program.start(); });
     } catch (const std::exception& error) {
         std::cerr << "bankwright: " << error.what() << '\n';
         return 1;

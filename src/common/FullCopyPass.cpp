@@ -51,6 +51,14 @@ std::vector<std::string> lines_with_inserts(const std::vector<std::string>& iw_i
 
 FullCopyResult full_copy_pass(platform::FileSystem& files, std::string_view iw_ini_path, const IwIniInserts& inserts)
 {
+    return rewrite_through_temporary(files, iw_ini_path, [&inserts](const std::vector<std::string>& lines) {
+        return lines_with_inserts(lines, inserts);
+    });
+}
+
+FullCopyResult rewrite_through_temporary(platform::FileSystem& files, std::string_view iw_ini_path,
+                                         const IwIniRewrite& rewrite)
+{
     std::vector<std::string> original;
     try {
         original = files.read_lines(iw_ini_path);
@@ -61,7 +69,7 @@ FullCopyResult full_copy_pass(platform::FileSystem& files, std::string_view iw_i
         return {};
 
     try {
-        files.write_lines(vornal_ini_path, lines_with_inserts(original, inserts));
+        files.write_lines(vornal_ini_path, rewrite(original));
     } catch (const platform::Error& error) {
         return failure(FullCopyStep::WriteTemporary, error, vornal_ini_path);
     }

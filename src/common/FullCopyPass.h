@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,12 @@ std::vector<std::string> lines_with_inserts(const std::vector<std::string>& iw_i
 
 // Runs the pass over the file at `iw_ini_path`. An empty IW.INI has nothing to copy and is left alone.
 FullCopyResult full_copy_pass(platform::FileSystem& files, std::string_view iw_ini_path, const IwIniInserts& inserts);
+
+// The same route for any other change of IW.INI's lines: read whole, `rewrite` applied, written to the
+// temporary file, copied over IW.INI, deleted.
+using IwIniRewrite = std::function<std::vector<std::string>(const std::vector<std::string>&)>;
+FullCopyResult rewrite_through_temporary(platform::FileSystem& files, std::string_view iw_ini_path,
+                                         const IwIniRewrite& rewrite);
 
 // The text of the box that reports a failed pass: what failed, on which file, and that IW.INI was
 // left as it was.

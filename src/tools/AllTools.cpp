@@ -2,8 +2,10 @@
 
 #include "tools/DemoAssociation.h"
 #include "tools/DemoCdrom.h"
+#include "tools/DemoPatches.h"
 #include "tools/DemoSongs.h"
 #include "tools/DriverTools.h"
+#include "tools/Gipc.h"
 #include "tools/Hwmdcabl.h"
 #include "tools/Iwcfgpnl.h"
 #include "tools/Notepad.h"
@@ -20,6 +22,7 @@ void register_all(platform::ProgramRegistry& registry, toolkit::Application& app
     Iwcfgpnl::register_in(registry, app);
     Hwmdcabl::register_in(registry, app);
     Winmixer::register_in(registry, app);
+    Gipc::register_in(registry);
 }
 
 std::vector<platform::DemoPart> demo_parts()
@@ -32,6 +35,7 @@ std::vector<platform::DemoPart> demo_parts()
         [](platform::MachineLayout& layout) { add_demo_songs(layout); },
         [](platform::MachineLayout& layout) { Hwmdcabl::add_to_demo(layout); },
         [](platform::MachineLayout& layout) { add_demo_mid_association(layout); },
+        [](platform::MachineLayout& layout) { add_demo_patches(layout); },
     };
 }
 

@@ -15,6 +15,8 @@ namespace view {
 //   main.selector.<what>             the small selector knobs of the caching and Hubi panel
 //   splash.background                the start-up window's background
 //   splash.pointer[.<n>]             the busy pointer and its frames, as pictures
+//   bankwright.welcome               Bankwright's emblem on its welcome window
+//   bankwright.menu.<what>           faces of its menu buttons: ini, compile, install, help, exit, about
 // Any other name is drawn as a neutral placeholder frame carrying the name.
 //
 // Every picture is drawn stretched over the rectangle given, clipped to it.
@@ -32,6 +34,9 @@ void selector(const std::string& what, int x, int y, int w, int h);
 void splash_background(int x, int y, int w, int h);
 void pointer_picture(const std::string& name, int x, int y, int w, int h);
 void placeholder(const std::string& name, int x, int y, int w, int h);
+// False when the name is none of Bankwright's pictures (nothing is drawn then).
+bool bankwright_knows(const std::string& name);
+bool bankwright(const std::string& name, int x, int y, int w, int h);
 } // namespace pictures
 
 } // namespace view

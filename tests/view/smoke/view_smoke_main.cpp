@@ -11,6 +11,9 @@
 // the program to end with status 0. The program runs with DISPLAY, VORNAL_VIEW_LOG and a fresh
 // VORNAL_MACHINE in a temporary folder, plus each --env NAME=VALUE.
 //
+// With --ends yes the steps end the program themselves: the driver waits for it to end with status 0
+// instead (--title and --screenshot are then not needed).
+//
 //   view_smoke --program PATH --title TITLE --screenshot FILE.png [--env NAME=VALUE ...] STEP ...
 //
 // Exit 0 on success, 1 on a failure (with the view log and the program's output), 77 when Xvfb is not
@@ -58,6 +61,7 @@ struct Options {
     std::vector<Action> actions;
     std::string screenshot;
     std::vector<std::string> env;
+    bool steps_end = false;
 };
 
 [[noreturn]] void usage(const std::string& why)
@@ -84,6 +88,8 @@ Options parse(int argc, char** argv)
             o.screenshot = v;
         else if (a == "--env")
             o.env.push_back(v);
+        else if (a == "--ends")
+            o.steps_end = v == "yes";
         else if (a == "--window")
             act.kind = Action::Target, o.actions.push_back(act);
         else if (a == "--size") {
@@ -105,7 +111,7 @@ Options parse(int argc, char** argv)
         else
             usage("unknown option " + a);
     }
-    if (o.program.empty() || o.title.empty() || o.screenshot.empty())
+    if (o.program.empty() || (!o.steps_end && (o.title.empty() || o.screenshot.empty())))
         usage("--program, --title and --screenshot are required");
     return o;
 }
@@ -432,7 +438,13 @@ int main(int argc, char** argv)
             break;
         }
     }
-    if (d && !failures) {
+    if (d && !failures && o.steps_end) {
+        int status = 0;
+        if (!wait_until([&] { return !running(program, &status); }, 10s))
+            fail("the program did not end after its steps");
+        else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            fail("the program ended with status " + std::to_string(status));
+    } else if (d && !failures) {
         Window w = find(o.title);
         std::this_thread::sleep_for(300ms);
         if (w && screenshot(display, w, work, o.screenshot) != 0)
