@@ -99,6 +99,14 @@ std::string DirListBox::list(int index) const
     return path;
 }
 
+int DirListBox::lowest_index() const
+{
+    int lowest = -1;
+    for (std::string up = parent_of(path_); !up.empty(); up = parent_of(up))
+        --lowest;
+    return lowest;
+}
+
 void DirListBox::refresh_list()
 {
     touch();

@@ -12,8 +12,8 @@ namespace toolkit {
 //
 // Setting the path opens a directory: absolute ("C:\IWAVE"), relative to the open directory ("..",
 // "SUB"), or a drive alone ("c:" or a drive list's "c: [LABEL]", giving that drive's current directory).
-// It raises on_change when the open directory changes. A single click highlights (list_index, on_click);
-// a double click opens the highlighted directory.
+// It raises on_change when the open directory changes. A single click highlights any row, a parent's
+// too (list_index, on_click); a double click opens the highlighted directory.
 class DirListBox : public ItemList {
 public:
     DirListBox(Form& form, std::string name);
@@ -30,6 +30,10 @@ public:
     bool user_open(int index);
 
     void form_loaded() override;
+
+protected:
+    // The topmost parent's row: -1 for the open directory, -2 for its parent and so on.
+    int lowest_index() const override;
 
 private:
     // Opens `path` as set_path() takes it.

@@ -23,7 +23,7 @@ int ItemList::list_index() const { touch(); return list_index_; }
 void ItemList::set_list_index(int index, AllowCallback allow)
 {
     touch();
-    if (index < -1 || index >= static_cast<int>(items_.size()))
+    if (index < lowest_index() || index >= static_cast<int>(items_.size()))
         throw Error(Error::InvalidPropertyValue, name() + ".ListIndex");
     if (!set_property(list_index_, index, Property::Selection))
         return;
@@ -33,7 +33,8 @@ void ItemList::set_list_index(int index, AllowCallback allow)
 
 bool ItemList::user_select(int index)
 {
-    if (index < lowest_pick_ || index >= static_cast<int>(items_.size()))
+    int lowest = lowest_pick_ < 0 ? lowest_index() : lowest_pick_;
+    if (index < lowest || index >= static_cast<int>(items_.size()))
         return false;
     return user_event(
         [&] {

@@ -8,8 +8,8 @@
 namespace toolkit {
 
 // What the list boxes share: text items, one per row, and the highlighted one (list_index, -1 for
-// none). Setting list_index from code raises on_click when it changes; an index outside -1..count-1 is
-// error 380. A user's click on a row highlights it and raises on_click, also when it was highlighted
+// none). Setting list_index from code raises on_click when it changes; an index outside
+// lowest_index()..count-1 is error 380. A user's click on a row highlights it and raises on_click, also when it was highlighted
 // already. Reading an item outside the list gives "".
 class ItemList : public Control {
 public:
@@ -25,6 +25,9 @@ public:
 protected:
     // `lowest_pick` is the lowest index a click can highlight: -1 where the list shows a row for it.
     ItemList(Form& form, std::string name, ControlKind kind, int lowest_pick = 0);
+
+    // The lowest index list_index can take: -1 (nothing highlighted), or below where rows stand there.
+    virtual int lowest_index() const { return -1; }
 
     // A double click on item `index`: the click, then on_dbl_click.
     bool user_dbl_click_item(int index);

@@ -133,6 +133,22 @@ TEST_F(FileListsTest, SingleClickHighlightsAndDoubleClickOpens)
     EXPECT_THAT(log, ElementsAre("dir click 1", "dir C:\\IWAVE"));
 }
 
+TEST_F(FileListsTest, AParentsRowTakesAClickToo)
+{
+    Directories.set_path("C:\\IWAVE\\PATCHES");
+    log.clear();
+    user.select(Directories, -3);
+    EXPECT_EQ(-3, Directories.list_index());
+    EXPECT_EQ("C:\\", Directories.list(Directories.list_index()));
+    user.select(Directories, -1);
+    EXPECT_THAT(log, ElementsAre("dir click -3", "dir click -1"));
+    // Above the root there is no row.
+    EXPECT_THROW(Directories.set_list_index(-4), Error);
+    user.open(Directories, -2);
+    EXPECT_EQ("C:\\IWAVE", Directories.path());
+    EXPECT_THROW(Directories.set_list_index(-3), Error);
+}
+
 TEST_F(FileListsTest, FileListShowsTheMatchingFilesOfItsPath)
 {
     Files.set_path("C:\\IWAVE\\");
