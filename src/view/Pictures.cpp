@@ -48,7 +48,7 @@ bool draw_known(const std::string& name, int x, int y, int w, int h)
         pictures::splash_background(x, y, w, h);
     else if (is_pointer(name))
         pictures::pointer_picture(name, x, y, w, h);
-    else if (pictures::bankwright(name, x, y, w, h))
+    else if (pictures::bankwright(name, x, y, w, h) || pictures::kvx_windows(name, x, y, w, h))
         return true;
     else
         return false;
@@ -63,7 +63,7 @@ bool knows_picture(const std::string& name)
     bool ticked = false;
     return name == "main.background" || face_of(name, box, ticked) || starts_with(name, "main.selector.") ||
            name == "splash.background" || is_pointer(name) ||
-           pictures::bankwright_knows(name);
+           pictures::bankwright_knows(name) || pictures::kvx_windows_knows(name);
 }
 
 void draw_picture(const toolkit::Picture& picture, int x, int y, int w, int h)

@@ -37,6 +37,9 @@ void placeholder(const std::string& name, int x, int y, int w, int h);
 // False when the name is none of Bankwright's pictures (nothing is drawn then).
 bool bankwright_knows(const std::string& name);
 bool bankwright(const std::string& name, int x, int y, int w, int h);
+// The same for kvx's Options window and About box.
+bool kvx_windows_knows(const std::string& name);
+bool kvx_windows(const std::string& name, int x, int y, int w, int h);
 } // namespace pictures
 
 } // namespace view
