@@ -112,18 +112,25 @@ void Form::show_modal()
         return;
     if (visible_)
         throw Error(Error::FormAlreadyShown, name_);
+    // When the modal form goes, the form that was active before it is active again.
     struct ModalGuard {
         Form& form;
+        Form* owner;
         ~ModalGuard()
         {
             form.modal_ = false;
             form.app_.pop_modal(&form);
             form.tell([this](ViewHooks& hooks) { hooks.modal_end(form); });
+            const auto& forms = form.app_.forms();
+            bool owner_alive = owner && std::find(forms.begin(), forms.end(), owner) != forms.end();
+            if (!form.app_.active_form() && owner_alive && owner->visible_ && !form.app_.ended())
+                form.app_.set_active_form(owner);
         }
     };
+    Form* owner = app_.active_form() == this ? nullptr : app_.active_form();
     modal_ = true;
     app_.push_modal(this);
-    ModalGuard guard{*this};
+    ModalGuard guard{*this, owner};
     tell([this](ViewHooks& hooks) { hooks.modal_begin(*this); });
     show();
     app_.loop().run_until([this] { return !visible_ || !is_loaded() || app_.ended(); },

@@ -120,6 +120,7 @@ TEST_F(FormTest, ModalFormRunsANestedLoopInWhichTheScriptActs)
     EXPECT_THAT(form.log, ElementsAre("load", "resize normal", "before", "after"));
     EXPECT_THAT(dialog.log, ElementsAre("load", "resize normal", "OK"));
     EXPECT_TRUE(app.modal_stack().empty());
+    EXPECT_EQ(app.active_form(), &form) << "the form behind the modal one is active again";
     EXPECT_THROW(
         {
             dialog.show();
