@@ -1,17 +1,16 @@
 #include "tools/Gipc.h"
+#include "tools/ToolDelay.h"
 
 #include "tools/FffWriter.h"
 #include "tools/GipcConfig.h"
 
 #include "platform/BasicWindow.h"
 #include "platform/CaseBlind.h"
-#include "platform/Description.h"
 #include "platform/Error.h"
 #include "platform/FileSystem.h"
 #include "platform/Machine.h"
 #include "platform/ProgramRegistry.h"
 
-#include <charconv>
 #include <exception>
 #include <memory>
 
@@ -85,7 +84,7 @@ void Gipc::start()
         return;
     }
     arguments_ = *parsed;
-    auto delay = delay_ms();
+    auto delay = tool_delay_ms(machine(), program_name);
     if (delay && *delay > 0)
         after(*delay, [this] { compile(); });
     else
@@ -174,19 +173,6 @@ void Gipc::compile()
     write_line("Wrote " + fff_path);
     write_line(std::to_string(bank.patches.size()) + " patches compiled.");
     finish(Done);
-}
-
-std::optional<std::int64_t> Gipc::delay_ms() const
-{
-    auto value = context().machine.description().tool_value(program_name, "delay");
-    if (!value)
-        return std::nullopt;
-    std::int64_t ms = 0;
-    auto text = platform::trim(*value);
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ms);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return ms;
 }
 
 } // namespace tools

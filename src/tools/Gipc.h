@@ -51,7 +51,6 @@ private:
     void compile();
     void fail(Exit code, const std::string& why);
     void finish(Exit code);
-    std::optional<std::int64_t> delay_ms() const;
 
     Arguments arguments_;
     std::unique_ptr<platform::BasicWindow> window_;

@@ -1,4 +1,5 @@
 #include "tools/Iwinit.h"
+#include "tools/ToolDelay.h"
 
 #include "tools/IniSection.h"
 
@@ -10,7 +11,6 @@
 #include "platform/FileSystem.h"
 #include "platform/Machine.h"
 
-#include <charconv>
 
 namespace tools {
 
@@ -41,7 +41,7 @@ void Iwinit::start()
         if (platform::iequals(argument, "-v9"))
             verbose_ = true;
     write_line(banner);
-    auto delay = delay_ms();
+    auto delay = tool_delay_ms(machine(), program_name);
     if (delay && *delay > 0)
         after(*delay, [this] { report(); });
     else
@@ -107,19 +107,6 @@ bool Iwinit::card_busy()
     if (value && (platform::iequals(*value, "yes") || platform::iequals(*value, "true") || *value == "1"))
         return true;
     return machine().card().busy();
-}
-
-std::optional<std::int64_t> Iwinit::delay_ms() const
-{
-    auto value = context().machine.description().tool_value(program_name, "delay");
-    if (!value)
-        return std::nullopt;
-    std::int64_t ms = 0;
-    auto text = platform::trim(*value);
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ms);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return ms;
 }
 
 std::string Iwinit::iw_ini_path()

@@ -44,7 +44,6 @@ private:
 
     void report();
     bool card_busy();
-    std::optional<std::int64_t> delay_ms() const;
     std::string iw_ini_path();
     // Throws platform::Error when IW.INI cannot be read.
     std::optional<DefaultSet> read_default_set(const std::string& iw_ini);

@@ -1,12 +1,11 @@
 #include "tools/Logmidi.h"
 
-#include "platform/Description.h"
 #include "platform/FileSystem.h"
 #include "platform/Machine.h"
 #include "platform/MidiFile.h"
 #include "tools/PathArgument.h"
+#include "tools/ToolDelay.h"
 
-#include <charconv>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -15,13 +14,8 @@ namespace tools {
 
 void Logmidi::start()
 {
-    std::int64_t delay = 0;
-    if (auto value = machine().description().tool_value(program_name, "delay")) {
-        auto [end, error] = std::from_chars(value->data(), value->data() + value->size(), delay);
-        if (error != std::errc() || end != value->data() + value->size() || delay < 0)
-            delay = 0;
-    }
-    if (delay == 0)
+    std::int64_t delay = tool_delay_ms(machine(), program_name).value_or(0);
+    if (delay <= 0)
         return list();
     after(delay, [this] { list(); });
 }
