@@ -6,6 +6,8 @@
 #include "toolkit/Form.h"
 #include "toolkit/Keys.h"
 
+#include <algorithm>
+
 namespace common {
 
 namespace {
@@ -49,18 +51,24 @@ int key_code_of(platform::KeyCode code)
 
 } // namespace
 
+// A form's place on the desktop. The form may be destroyed while its window is still listed (a test
+// or a program tearing down): from then on the window has no title and takes nothing.
 class FormWindows::Window final : public platform::TopWindow {
 public:
     Window(toolkit::Application& app, toolkit::Form& form) : app_(app), form_(form) {}
 
     std::string title() const override
     {
+        if (!alive())
+            return {};
         toolkit::PeekScope peek(app_);
         return form_.caption();
     }
 
     void key(const platform::Key& key) override
     {
+        if (!alive())
+            return;
         app_.dispatch([&] {
             if (key.code == platform::KeyCode::Character) {
                 if (key.modifiers & (platform::Control | platform::Alt))
@@ -76,15 +84,23 @@ public:
 
     void close_message() override
     {
-        app_.dispatch([&] { form_.user_close(); });
+        if (alive())
+            app_.dispatch([&] { form_.user_close(); });
     }
 
     void activated() override
     {
-        app_.dispatch([&] { form_.user_activate(); });
+        if (alive())
+            app_.dispatch([&] { form_.user_activate(); });
     }
 
 private:
+    bool alive() const
+    {
+        const auto& forms = app_.forms();
+        return std::find(forms.begin(), forms.end(), &form_) != forms.end();
+    }
+
     toolkit::Application& app_;
     toolkit::Form& form_;
 };
