@@ -49,7 +49,7 @@ void Layers::design()
     set_start_position(toolkit::StartPosition::CenterScreen);
     // A client area of 6120 x 5220 inside the dialog frame and its title bar.
     set_width(6210);
-    set_height(5625);
+    set_height(5580);
 
     Frame1.set_caption("Layer selected patch with...");
     Frame1.move(120, 60, 5880, 4560);
@@ -62,13 +62,13 @@ void Layers::design()
 
 void Layers::design_lists()
 {
-    captioned(Label1, "Selected patch -->", Frame1, 120, 300, 1455);
-    inside(Label2, Frame1, 1620, 270, 1335, 285);
+    captioned(Label1, "Selected patch -->", Frame1, 120, 300, 1695);
+    inside(Label2, Frame1, 1860, 270, 1155, 285);
     bordered(Label2, "");
 
-    captioned(Label3, "Layer with..  -->", Frame1, 120, 660, 1455);
-    inside(List1, Frame1, 1620, 660, 1335, 1815);
-    inside(Label4, Frame1, 1620, 2535, 1335, 285);
+    captioned(Label3, "Layer with..  -->", Frame1, 120, 660, 1695);
+    inside(List1, Frame1, 1860, 660, 1155, 1815);
+    inside(Label4, Frame1, 1860, 2535, 1155, 285);
     bordered(Label4, "0");
 
     captioned(Label5, "Layers", Frame1, 3900, 300, 1815);
