@@ -1,6 +1,6 @@
 #include "bankedit/CompileButton.h"
 
-#include "bankedit/FffPasses.h"
+#include "bankedit/RewriteProgress.h"
 #include "bankedit/Layers.h"
 #include "bankedit/PatchRows.h"
 #include "toolkit/Application.h"

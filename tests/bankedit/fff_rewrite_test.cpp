@@ -1,5 +1,6 @@
 #include "bankedit/BankEditorFixture.h"
 #include "bankedit/FffLayout.h"
+#include "bankedit/RewriteProgress.h"
 #include "platform/FileSystem.h"
 #include "tools/FffWriter.h"
 
@@ -258,6 +259,25 @@ TEST(FffLengths, AreWrittenLowByteFirstInTwoBytes)
         EXPECT_EQ(chunk.substr(6, 2), "\x03\x04");
         EXPECT_EQ(bankedit::read_length(chunk, 0), c.length);
     }
+}
+
+TEST(FffRewriteProgress, StepsAreAFiftiethOfEachPassAndTheCountCarriesOn)
+{
+    bankedit::RewriteProgress progress;
+    std::vector<int> shown;
+    progress.on_step = [&](int count) { shown.push_back(count); };
+    progress.start_pass(125); // 2.5 rounds to 2
+    for (int i = 0; i < 5; ++i)
+        progress.advance(1);
+    EXPECT_EQ(progress.count(), 2);
+    progress.start_pass(175); // 3.5 rounds to 4, and the counter starts again
+    for (int i = 0; i < 7; ++i)
+        progress.advance(1);
+    EXPECT_EQ(progress.count(), 3);
+    // A long jump past the step is still one step.
+    progress.advance(41);
+    EXPECT_EQ(progress.count(), 4);
+    EXPECT_EQ(shown, (std::vector<int>{1, 2, 3, 4}));
 }
 
 TEST_F(FffRewriteTest, AFileWithoutTheExpectedChunksIsRefusedUntouched)
