@@ -1,0 +1,378 @@
+#include "bankedit/BankEditorFixture.h"
+#include "bankedit/FffLayout.h"
+#include "bankedit/RewriteProgress.h"
+#include "platform/FileSystem.h"
+#include "tools/FffWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const char* const bank_file = "C:\\BANK\\Temp.fff";
+const char* const work_file = "C:\\BANK\\xxx.fff";
+
+tools::FffPatch patch(std::string name, int waves)
+{
+    tools::FffPatch p;
+    p.name = std::move(name);
+    for (int w = 0; w < waves; ++w)
+        p.waves.push_back({.offset = static_cast<std::uint32_t>(1000 * w), .length = 500, .root_key = 60});
+    return p;
+}
+
+// Three patches with names and wave counts of different sizes, so a misplaced part shows.
+tools::FffBank three_patches(std::string copyright = "Old text (c) 1998")
+{
+    return {std::move(copyright), "TEMP.DAT", {patch("piano", 1), patch("organ2", 2), patch("fl", 3)}};
+}
+
+// A record's parts, from the sizes the writer gives each chunk.
+struct Parts {
+    std::string leading, head, ptch, layr, tail;
+};
+
+std::vector<Parts> parts_of(const std::string& file, const tools::FffBank& bank)
+{
+    std::size_t at = 8 + (8 + bank.copyright.size()) + (8 + bank.data_file.size() + 1);
+    std::vector<Parts> records;
+    for (const auto& p : bank.patches) {
+        Parts parts;
+        const auto take = [&](std::string& part, std::size_t size) {
+            part = file.substr(at, size);
+            at += size;
+        };
+        take(parts.leading, 8 + p.name.size() + 1);
+        take(parts.head, 16);
+        take(parts.ptch, tools::FffWriter::ptch_size);
+        take(parts.layr, tools::FffWriter::layr_size);
+        take(parts.tail, tools::FffWriter::wave_size * p.waves.size());
+        records.push_back(parts);
+    }
+    return records;
+}
+
+std::string head_of(const std::string& file, const tools::FffBank& bank)
+{
+    return file.substr(0, 8 + (8 + bank.copyright.size()) + (8 + bank.data_file.size() + 1));
+}
+
+void put_length(std::string& bytes, std::size_t chunk_at, std::size_t length)
+{
+    bytes[chunk_at + 4] = static_cast<char>(length & 0xFF);
+    bytes[chunk_at + 5] = static_cast<char>(length >> 8);
+}
+
+// Record `own` with the records `partners` merged into it, as the layered file holds it.
+std::string merged(const std::vector<Parts>& records, int own, const std::vector<int>& partners)
+{
+    const Parts& r = records[static_cast<std::size_t>(own)];
+    std::string out = r.leading;
+    for (int p : partners)
+        out += records[static_cast<std::size_t>(p)].leading;
+    const std::size_t container = out.size();
+    out += r.head + r.ptch + r.layr + r.tail;
+    for (int p : partners)
+        out += records[static_cast<std::size_t>(p)].layr + records[static_cast<std::size_t>(p)].tail;
+    out[container + 16 + 12] = static_cast<char>(partners.size() + 1);
+    put_length(out, container, out.size() - container - 8);
+    return out;
+}
+
+std::string with_file_length(std::string file)
+{
+    put_length(file, 0, file.size() - 8);
+    return file;
+}
+
+class FffRewriteTest : public support::BankEditorTest {
+protected:
+    void SetUp() override
+    {
+        start();
+        load({"0=piano", "1=organ2", "2=fl"});
+        user->act([&] { main->Dir1.set_path("C:\\BANK"); });
+        write_bank(tools::FffWriter::write(three_patches()));
+    }
+
+    void write_bank(const std::string& bytes) { machine().files().write_bytes(bank_file, bytes); }
+    std::string bank() { return machine().files().read_bytes(bank_file); }
+    void copyright(const std::string& text) { user->act([&] { main->Text2.set_text(text); }); }
+    void compile() { user->click(main->Command2); }
+
+    // The rows and lists a compile leaves as they were when it refuses.
+    void expect_refused(const std::string& title, const std::string& bank_before)
+    {
+        EXPECT_EQ(bank(), bank_before);
+        EXPECT_EQ(main->rows.count(), 3);
+        EXPECT_EQ(layers->List1.list_count(), 3);
+        EXPECT_EQ(main->Label7.caption(), "Processing stopped, the bank file is unchanged.");
+        const auto titles = user->dialogs().box_titles();
+        ASSERT_FALSE(titles.empty());
+        EXPECT_EQ(titles.back(), title);
+    }
+};
+
+TEST_F(FffRewriteTest, TheCopyrightTextIsReplacedAndEverythingAfterItMoves)
+{
+    const std::vector<std::string> texts{"", "Mine", "Line one\r\nLine two", std::string(220, 'c')};
+    for (const auto& text : texts) {
+        SCOPED_TRACE(text.size());
+        load({"0=piano", "1=organ2", "2=fl"});
+        write_bank(tools::FffWriter::write(three_patches()));
+        copyright(text);
+        compile();
+        const std::string result = bank();
+        // The default settings are the writer's own, so only the text differs.
+        EXPECT_EQ(result, tools::FffWriter::write(three_patches(text)));
+        ASSERT_GE(result.size(), 16u);
+        EXPECT_EQ(static_cast<unsigned char>(result[12]), text.size());
+        EXPECT_EQ(result.substr(13, 3), std::string(3, '\0'));
+        EXPECT_EQ(bankedit::read_length(result, 0), result.size() - 8);
+    }
+}
+
+TEST_F(FffRewriteTest, ACompileLeavesTheWorkFileAndEmptiesEveryList)
+{
+    show_layers();
+    add(1);
+    compile();
+    EXPECT_EQ(machine().files().read_bytes(work_file), bank());
+    EXPECT_EQ(main->Label7.caption(), "Processing complete, awaiting new orders...");
+    EXPECT_EQ(main->mouse_pointer(), toolkit::MousePointer::Default);
+    EXPECT_FALSE(main->Shape1.visible());
+    EXPECT_FALSE(main->Shape2.visible());
+    // The bar grew along its outline, 10 twips a step.
+    EXPECT_EQ(main->Shape2.width() % 10, 0);
+    EXPECT_GE(main->Shape2.width(), 500);
+    EXPECT_LE(main->Shape2.width(), 1010);
+    EXPECT_EQ(main->rows.count(), 0);
+    EXPECT_EQ(main->List1.list_count(), 0);
+    for (toolkit::ListBox* list : {&layers->List1, &layers->List2, &layers->List3, &layers->List4, &layers->List5,
+                                   &layers->List6})
+        EXPECT_EQ(list->list_count(), 0) << list->name();
+    EXPECT_TRUE(main->Command2.enabled());
+
+    // A second press has no entries to give the records: the bank file stays as the first made it.
+    const std::string first = bank();
+    user->expect_box("Nothing to compile", toolkit::MsgAnswer::Ok);
+    compile();
+    EXPECT_EQ(bank(), first);
+}
+
+TEST_F(FffRewriteTest, EachPatchGetsItsEntrysEffectsPanAndAttenuation)
+{
+    entry(0).Reverb = "0";
+    entry(0).Chorus = "127";
+    user->select(main->List1, 1);
+    user->move_slider(main->HScroll3, 30);
+    user->move_slider(main->HScroll4, 128);
+    // The k-th patch gets entry k's values whichever entry is selected.
+    user->select(main->List1, 2);
+    compile();
+
+    tools::FffBank expected = three_patches("");
+    expected.patches[0].reverb = 0;
+    expected.patches[0].chorus = 127;
+    expected.patches[1].attenuation = 30;
+    expected.patches[1].pan = 128;
+    const std::string result = bank();
+    EXPECT_EQ(result, tools::FffWriter::write(expected));
+    const auto ptch = result.find("PTCH");
+    ASSERT_NE(ptch, std::string::npos);
+    EXPECT_EQ(result.substr(ptch + 18, 4), std::string("\x01\x00\x02\x7F", 4));
+}
+
+TEST_F(FffRewriteTest, PartnersAreMergedIntoTheRecordTheyAreLayeredOnto)
+{
+    const std::string original = tools::FffWriter::write(three_patches(""));
+    const auto records = parts_of(original, three_patches(""));
+    show_layers();
+    user->select(main->List1, 1);
+    add(0);
+    add(2);
+    compile();
+
+    const std::string result = bank();
+    const std::string record1 = merged(records, 1, {0, 2});
+    EXPECT_EQ(result, with_file_length(head_of(original, three_patches("")) + merged(records, 0, {}) + record1 +
+                                       merged(records, 2, {})));
+    // Records without partners come out as they went in.
+    EXPECT_EQ(merged(records, 0, {}), records[0].leading + records[0].head + records[0].ptch + records[0].layr +
+                                          records[0].tail);
+    const std::size_t leadings = records[1].leading.size() + records[0].leading.size() + records[2].leading.size();
+    const std::size_t record1_at = result.find(record1);
+    ASSERT_NE(record1_at, std::string::npos);
+    EXPECT_EQ(result[record1_at + leadings + 16 + 12], 3);
+    EXPECT_EQ(bankedit::read_length(result, record1_at + leadings), record1.size() - leadings - 8);
+}
+
+TEST_F(FffRewriteTest, SlotsAreReadUpToTheFirstEmptyOneAndAPartnerMayRepeat)
+{
+    const std::string original = tools::FffWriter::write(three_patches(""));
+    const auto records = parts_of(original, three_patches(""));
+    entry(0).Layer_Slots[0] = bankedit::new_layer_slot("0");
+    entry(0).Layer_Slots[1] = bankedit::new_layer_slot("0");
+    entry(1).Layer_Slots[1] = bankedit::new_layer_slot("2"); // behind an empty slot 0
+    compile();
+    EXPECT_EQ(bank(), with_file_length(head_of(original, three_patches("")) + merged(records, 0, {0, 0}) +
+                                       merged(records, 1, {}) + merged(records, 2, {})));
+}
+
+TEST_F(FffRewriteTest, APartnerIsTheEntryWithItsPatchNumber)
+{
+    load({"0=piano", "1=organ2", "27=fl"});
+    const std::string original = tools::FffWriter::write(three_patches(""));
+    const auto records = parts_of(original, three_patches(""));
+    entry(0).Layer_Slots[0] = bankedit::new_layer_slot("27");
+    entry(0).Layer_Slots[1] = bankedit::new_layer_slot("99"); // no such entry: nothing to merge
+    compile();
+    EXPECT_EQ(bank(), with_file_length(head_of(original, three_patches("")) + merged(records, 0, {2}) +
+                                       merged(records, 1, {}) + merged(records, 2, {})));
+}
+
+TEST_F(FffRewriteTest, RecordsBeyondThePatchListAreLeftOut)
+{
+    tools::FffBank four = three_patches("");
+    four.patches.push_back(patch("extra", 1));
+    write_bank(tools::FffWriter::write(four));
+    compile();
+    EXPECT_EQ(bank(), tools::FffWriter::write(three_patches("")));
+}
+
+TEST(FffLengths, AreWrittenLowByteFirstInTwoBytes)
+{
+    struct Case {
+        std::size_t length;
+        std::string bytes;
+    };
+    for (const Case& c : {Case{4864, std::string("\x00\x13", 2)}, Case{200, std::string("\xC8\x00", 2)},
+                          Case{65535, "\xFF\xFF"}}) {
+        std::string chunk("LAYR\x01\x02\x03\x04", 8);
+        bankedit::write_length(chunk, 0, c.length);
+        EXPECT_EQ(chunk.substr(4, 2), c.bytes) << c.length;
+        EXPECT_EQ(chunk.substr(6, 2), "\x03\x04");
+        EXPECT_EQ(bankedit::read_length(chunk, 0), c.length);
+    }
+}
+
+TEST(FffRewriteProgress, StepsAreAFiftiethOfEachPassAndTheCountCarriesOn)
+{
+    bankedit::RewriteProgress progress;
+    std::vector<int> shown;
+    progress.on_step = [&](int count) { shown.push_back(count); };
+    progress.start_pass(125); // 2.5 rounds to 2
+    for (int i = 0; i < 5; ++i)
+        progress.advance(1);
+    EXPECT_EQ(progress.count(), 2);
+    progress.start_pass(175); // 3.5 rounds to 4, and the counter starts again
+    for (int i = 0; i < 7; ++i)
+        progress.advance(1);
+    EXPECT_EQ(progress.count(), 3);
+    // A long jump past the step is still one step.
+    progress.advance(41);
+    EXPECT_EQ(progress.count(), 4);
+    EXPECT_EQ(shown, (std::vector<int>{1, 2, 3, 4}));
+}
+
+TEST_F(FffRewriteTest, AFileWithoutTheExpectedChunksIsRefusedUntouched)
+{
+    const std::string good = tools::FffWriter::write(three_patches());
+    struct Case {
+        const char* what;
+        std::function<std::string()> bytes;
+    };
+    const std::vector<Case> cases{
+        {"one byte short", [&] { return good.substr(0, good.size() - 1); }},
+        {"cut inside a record", [&] { return good.substr(0, good.size() / 2); }},
+        {"shorter than a header", [&] { return good.substr(0, 10); }},
+        {"a text file", [] { return std::string("[Ultrasound]\r\nPatchDir=C:\\PAT\\\r\n"); }},
+        {"fewer records than entries",
+         [] {
+             tools::FffBank two = three_patches();
+             two.patches.pop_back();
+             return tools::FffWriter::write(two);
+         }},
+        {"no patch chunk where one belongs",
+         [&] {
+             std::string bytes = good;
+             bytes.replace(bytes.rfind("PTCH"), 4, "PTCX");
+             return bytes;
+         }},
+        {"a copyright longer than the file",
+         [&] {
+             std::string bytes = good.substr(0, 40);
+             put_length(bytes, 0, bytes.size() - 8);
+             bytes[12] = static_cast<char>(200);
+             return bytes;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string bytes = c.bytes();
+        write_bank(bytes);
+        copyright("New text");
+        user->expect_box("Not a gIPC bank file", toolkit::MsgAnswer::Ok,
+                         support::BoxText::containing("C:\\BANK\\Temp.fff does not hold one patch for each entry"));
+        compile();
+        user->verify();
+        expect_refused("Not a gIPC bank file", bytes);
+    }
+}
+
+TEST_F(FffRewriteTest, AMissingBankFileIsNamedAndNothingIsWritten)
+{
+    machine().files().kill(bank_file);
+    user->expect_box("Bank file missing", toolkit::MsgAnswer::Ok,
+                     "Cannot read C:\\BANK\\Temp.fff. Let gIPC finish writing it, then press Compile again.");
+    compile();
+    user->verify();
+    EXPECT_FALSE(machine().files().file_exists(bank_file));
+    EXPECT_EQ(main->rows.count(), 3);
+}
+
+TEST_F(FffRewriteTest, AFailedWriteLeavesTheBankFileAsItWas)
+{
+    const std::string before = bank();
+    for (const char* faulty : {bank_file, work_file}) {
+        SCOPED_TRACE(faulty);
+        machine().files().set_fault(faulty, platform::FaultKind::ReadOnly);
+        copyright("New text");
+        user->expect_box("Bank file not written", toolkit::MsgAnswer::Ok,
+                         "Cannot write C:\\BANK\\Temp.fff. It was left as it was.");
+        compile();
+        user->verify();
+        machine().files().set_fault(faulty, std::nullopt);
+        expect_refused("Bank file not written", before);
+    }
+}
+
+TEST_F(FffRewriteTest, ABankNamedLikeTheWorkFileIsRewrittenInPlace)
+{
+    machine().files().kill(bank_file);
+    machine().files().write_bytes(work_file, tools::FffWriter::write(three_patches()));
+    user->act([&] { main->Text1.set_text("xxx"); });
+    copyright("Mine");
+    compile();
+    EXPECT_EQ(machine().files().read_bytes(work_file), tools::FffWriter::write(three_patches("Mine")));
+}
+
+TEST_F(FffRewriteTest, LayersThatWouldOverflowAContainerAreRefused)
+{
+    const tools::FffBank big{"", "TEMP.DAT", {patch("a", 140), patch("b", 140), patch("c", 1)}};
+    const std::string before = tools::FffWriter::write(big);
+    write_bank(before);
+    for (auto& slot : entry(0).Layer_Slots)
+        slot = bankedit::new_layer_slot("1");
+    user->expect_box("Bank file too large", toolkit::MsgAnswer::Ok);
+    compile();
+    user->verify();
+    expect_refused("Bank file too large", before);
+}
+
+} // namespace
