@@ -1,6 +1,8 @@
 #include "apps/BankwrightProgram.h"
 
+#include "bankedit/Layers.h"
 #include "compiler/CompileWindow.h"
+#include "compiler/ConnectBankEditor.h"
 #include "compiler/IniCompiler.h"
 #include "compiler/Inihelp.h"
 #include "compiler/MainHelp.h"
@@ -21,9 +23,11 @@ BankwrightProgram::BankwrightProgram(common::Context& context)
       installer_help_(std::make_unique<compiler::PatchsetInstallHelp>(context)),
       installer_(std::make_unique<compiler::PatchsetInstall>(context, *menu_)),
       compile_(std::make_unique<compiler::Main>(context)),
-      ini_(std::make_unique<compiler::Ini>(context))
+      ini_(std::make_unique<compiler::Ini>(context)),
+      layers_(std::make_unique<bankedit::Layers>(context))
 {
     wire_menu();
+    compiler::connect_bank_editor(*compile_, *layers_);
     context_.app.finish_design();
 }
 

@@ -15,6 +15,10 @@ class PatchsetInstallHelp;
 class Welcome;
 }
 
+namespace bankedit {
+class Layers;
+}
+
 namespace apps {
 
 // Bankwright: its windows, wired to each other, on one host. start() shows the welcome window; the menu
@@ -36,6 +40,7 @@ public:
     compiler::PatchsetInstall& installer() { return *installer_; }
     compiler::Main& compile_window() { return *compile_; }
     compiler::Ini& ini_compiler() { return *ini_; }
+    bankedit::Layers& layer_editor() { return *layers_; }
 
     static constexpr const char* title = "Bankwright";
 
@@ -51,6 +56,7 @@ private:
     std::unique_ptr<compiler::PatchsetInstall> installer_;
     std::unique_ptr<compiler::Main> compile_;
     std::unique_ptr<compiler::Ini> ini_;
+    std::unique_ptr<bankedit::Layers> layers_;
 };
 
 } // namespace apps

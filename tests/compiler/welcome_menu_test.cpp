@@ -1,5 +1,6 @@
 #include "BankwrightFixture.h"
 
+#include "bankedit/Layers.h"
 #include "compiler/CompileWindow.h"
 #include "compiler/IniCompiler.h"
 
@@ -128,6 +129,22 @@ TEST_F(WelcomeMenuTest, AboutIsAPlainBoxWithTheVersionInItsTitle)
     run.user.click(run.program.menu().Command6);
     run.user.verify();
     EXPECT_FALSE(run.user.program_ended());
+}
+
+} // namespace
+
+namespace {
+
+TEST(BankwrightComposition, TheCompileWindowOpensTheLayerEditor)
+{
+    support::MachineBuilder builder;
+    compiler_test::BankwrightRun run(builder);
+    run.to_menu();
+    run.user.click(run.program.menu().Command1);
+    run.user.click(run.program.compile_window().Command3);
+    EXPECT_TRUE(run.program.layer_editor().visible());
+    EXPECT_EQ(run.program.layer_editor().caption(), "Layer Editor");
+    EXPECT_TRUE(run.program.compile_window().visible()) << "the compile window stays usable";
 }
 
 } // namespace
