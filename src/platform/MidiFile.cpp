@@ -12,6 +12,9 @@ namespace {
 
 constexpr int drum_channel = 9;
 constexpr std::int64_t default_tempo_us = 500000; // 120 beats a minute
+// A few bytes of long delta times at the slowest tempo make a length of millions of years, which no
+// clock or timer of the machine can count to: such a song is taken to last this long (about 35 years).
+constexpr double longest_ms = static_cast<double>(std::int64_t{1} << 40);
 
 [[noreturn]] void not_midi(const char* why) { throw Error(ErrorCode::InvalidCall, std::string("not a MIDI file: ") + why); }
 
@@ -66,6 +69,8 @@ void add_once(std::vector<int>& list, int value)
     if (std::find(list.begin(), list.end(), value) == list.end())
         list.push_back(value);
 }
+
+std::int64_t whole_ms(double ms) { return static_cast<std::int64_t>(std::min(ms, longest_ms) + 0.5); }
 
 struct TrackScan {
     std::uint64_t end_tick = 0;
@@ -162,7 +167,7 @@ MidiSong read_midi_file(std::string_view bytes)
         double ticks_per_second = (fps == 29 ? 29.97 : fps) * per_frame;
         if (ticks_per_second <= 0)
             not_midi("a bad time division");
-        song.length_ms = static_cast<std::int64_t>(static_cast<double>(end_tick) * 1000.0 / ticks_per_second + 0.5);
+        song.length_ms = whole_ms(static_cast<double>(end_tick) * 1000.0 / ticks_per_second);
         return song;
     }
     // Ticks a quarter note, with the tempo in force over each stretch.
@@ -177,7 +182,7 @@ MidiSong read_midi_file(std::string_view bytes)
         tempo = next_tempo;
     }
     us += static_cast<double>(end_tick - at) * static_cast<double>(tempo) / division;
-    song.length_ms = static_cast<std::int64_t>(us / 1000.0 + 0.5);
+    song.length_ms = whole_ms(us / 1000.0);
     return song;
 }
 

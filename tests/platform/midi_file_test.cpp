@@ -81,6 +81,18 @@ TEST(MidiFile, TimeCodeDivisionCountsFramesASecond)
     EXPECT_EQ(platform::read_midi_file(file(0, (256 - 25) << 8 | 40, {track})).length_ms, 3000);
 }
 
+TEST(MidiFile, AnEndlessSongIsCutToALengthTheClockCanCount)
+{
+    // The slowest tempo at one tick a beat, then the longest delta times: millions of years.
+    Bytes track = {0x00, 0xFF, 0x51, 0x03, 0xFF, 0xFF, 0xFF};
+    for (int i = 0; i < 4000; ++i)
+        track.insert(track.end(), {0xFF, 0xFF, 0xFF, 0x7F, 0xB0, 7, 100});
+    track.insert(track.end(), end_of_track.begin(), end_of_track.end());
+    EXPECT_EQ(platform::read_midi_file(file(0, 1, {track})).length_ms, std::int64_t{1} << 40);
+    // Time code at one frame a second and one tick a frame.
+    EXPECT_EQ(platform::read_midi_file(file(0, (256 - 1) << 8 | 1, {track})).length_ms, std::int64_t{1} << 40);
+}
+
 TEST(MidiFile, WhatIsNoMidiFileIsRefused)
 {
     std::string good = tools::midi_song({1}, {}, 1000);
