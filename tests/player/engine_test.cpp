@@ -166,6 +166,32 @@ TEST_F(EngineTest, ASongDownloadsPlaysForItsLengthAndTheNextEntryFollows)
     EXPECT_EQ(saves, 1) << "songs that advance by themselves do not rewrite the list";
 }
 
+TEST_F(EngineTest, StopBetweenSongsKeepsTheNextStartAndTheEndOfTheListEndsItQuietly)
+{
+    start({song_c, song_c});
+    user().click_button(player->MediaBar, MediaButton::Play);
+    user().run_for(33 + 2000); // no bytes to load, then a song of 1 s ends at its 2nd tick
+    ASSERT_TRUE(main->Timer10.enabled());
+    user().click_button(player->MediaBar, MediaButton::Stop);
+    user().run_for(500);
+    EXPECT_EQ(dos_player_starts(), 2) << "Stop leaves the pending next entry";
+    EXPECT_EQ(entries(), (std::vector<std::string>{song_c}));
+
+    // The last entry ends: its removal leaves nothing to select, so the start ends there.
+    user().run_for(33 + 2000);
+    ASSERT_TRUE(main->Timer10.enabled());
+    main->StatusBar1.set_panel_text(2, "before");
+    player->StatusBar1.set_panel_text(2, "before");
+    user().run_for(500);
+    EXPECT_TRUE(entries().empty());
+    EXPECT_EQ(panel2(), "XXXXXXXX bytes needed for .MID");
+    EXPECT_EQ(main->StatusBar1.panel_text(2), "XXXXXXXX bytes needed for .MID");
+    EXPECT_EQ(main->Play_State.text(), "Playing");
+    EXPECT_EQ(dos_player_starts(), 2);
+    EXPECT_FALSE(main->Timer8.enabled());
+    EXPECT_FALSE(main->Timer10.enabled());
+}
+
 TEST_F(EngineTest, StopEndsTheDosPlayerAndKeepsTheEntry)
 {
     start();
