@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -191,6 +193,9 @@ struct FailureCase {
     const char* command_line;
     int exit_code;
 };
+
+// Test logs name a case rather than dump its bytes.
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
 
 class GipcFailureTest : public GipcTest, public ::testing::WithParamInterface<FailureCase> {};
 
