@@ -2,7 +2,6 @@
 
 #include "tools/HwmdcablWindow.h"
 #include "tools/ProgramFile.h"
-#include "tools/ShowAsStarted.h"
 
 #include "platform/CaseBlind.h"
 #include "platform/FileSystem.h"
@@ -72,7 +71,7 @@ void remember(platform::Machine& machine, int in, int out)
 
 } // namespace
 
-Hwmdcabl::Hwmdcabl(toolkit::Application& app) : app_(app) {}
+Hwmdcabl::Hwmdcabl(toolkit::Application& app) : WindowProgram(app) {}
 
 Hwmdcabl::~Hwmdcabl() = default;
 
@@ -100,23 +99,12 @@ void Hwmdcabl::start()
         output_part = caps.name();
     }
     remember(machine(), *in, *out);
-    window_ = std::make_unique<HwmdcablWindow>(app_, input_name, output_part);
-    window_->on_unload = [this](toolkit::Cancel&) { exit(0); };
-    show_as_started(*window_, context().style, Maximize::AsNormal);
+    open(std::make_unique<HwmdcablWindow>(app(), input_name, output_part), Maximize::AsNormal);
 }
 
 void Hwmdcabl::refuse(const std::string& why)
 {
-    app_.msg_box(why, toolkit::MsgButtons::Ok, toolkit::MsgIcon::Exclamation, app_title);
-    exit(1);
-}
-
-void Hwmdcabl::terminate()
-{
-    if (window_ && window_->is_loaded()) {
-        window_->on_unload = nullptr;
-        window_->unload();
-    }
+    app().msg_box(why, toolkit::MsgButtons::Ok, toolkit::MsgIcon::Exclamation, app_title);
     exit(1);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Program.h"
+#include "tools/WindowProgram.h"
 
-#include <memory>
+#include <string>
 
 namespace toolkit {
 class Application;
@@ -24,7 +24,7 @@ class HwmdcablWindow;
 // It joins nothing itself: the devices are only named, never held. It keeps IN and OUT as the
 // two lines after "[Hubi's MIDI cable]" in WIN.INI ("Input=<n>", "Output=<m>"), adding the section
 // when it is missing.
-class Hwmdcabl : public platform::Program {
+class Hwmdcabl : public WindowProgram<HwmdcablWindow> {
 public:
     static constexpr const char* program_name = "hwmdcabl.exe";
     static constexpr const char* app_title = "Hubi's MIDI cable";
@@ -33,11 +33,8 @@ public:
     explicit Hwmdcabl(toolkit::Application& app);
     ~Hwmdcabl() override;
 
+    // window() stays nullptr after refused arguments.
     void start() override;
-    void terminate() override;
-
-    // The window, or nullptr before the start and after refused arguments.
-    HwmdcablWindow* window() const { return window_.get(); }
 
     static void register_in(platform::ProgramRegistry& registry, toolkit::Application& app);
     // The program at demo_path on a machine being laid out.
@@ -45,9 +42,6 @@ public:
 
 private:
     void refuse(const std::string& why);
-
-    toolkit::Application& app_;
-    std::unique_ptr<HwmdcablWindow> window_;
 };
 
 } // namespace tools

@@ -1,6 +1,5 @@
 #include "tools/Winmixer.h"
 
-#include "tools/ShowAsStarted.h"
 #include "tools/WinmixerWindow.h"
 
 #include "platform/Machine.h"
@@ -10,7 +9,7 @@
 
 namespace tools {
 
-Winmixer::Winmixer(toolkit::Application& app) : app_(app) {}
+Winmixer::Winmixer(toolkit::Application& app) : WindowProgram(app) {}
 
 Winmixer::~Winmixer() = default;
 
@@ -22,18 +21,7 @@ void Winmixer::start()
         exit(0);
         return;
     }
-    window_ = std::make_unique<WinmixerWindow>(app_);
-    window_->on_unload = [this](toolkit::Cancel&) { exit(0); };
-    show_as_started(*window_, context().style, Maximize::AsNormal);
-}
-
-void Winmixer::terminate()
-{
-    if (window_ && window_->is_loaded()) {
-        window_->on_unload = nullptr;
-        window_->unload();
-    }
-    exit(1);
+    open(std::make_unique<WinmixerWindow>(app()), Maximize::AsNormal);
 }
 
 void Winmixer::register_in(platform::ProgramRegistry& registry, toolkit::Application& app)
