@@ -2,10 +2,10 @@
 
 #include "bankedit/FindFile.h"
 #include "bankedit/PatchRows.h"
+#include "bankedit/SliderText.h"
 #include "toolkit/Application.h"
 #include "toolkit/ErrorPolicy.h"
 
-#include <charconv>
 #include <optional>
 
 namespace bankedit {
@@ -16,23 +16,6 @@ using toolkit::resume_next;
 
 constexpr const char* limit_title = "Layer limit";
 constexpr const char* limit_text = "This program will not allow any more layers.";
-
-std::optional<int> number_in(const std::string& text)
-{
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
-
-// A value that is no number or lies outside the slider's range leaves the slider where it is.
-void load_slider(toolkit::HScrollBar& slider, const std::string& text)
-{
-    const auto value = number_in(text);
-    if (value && *value >= slider.min() && *value <= slider.max())
-        slider.set_value(*value);
-}
 
 // The first candidate whose patch number is exactly the partner's.
 std::optional<std::string> partner_line(const toolkit::ListBox& candidates, const std::string& partner)

@@ -2,33 +2,14 @@
 
 #include "bankedit/PatchEntry.h"
 #include "bankedit/PatchRows.h"
+#include "bankedit/SliderText.h"
 #include "toolkit/HScrollBar.h"
 #include "toolkit/Label.h"
 #include "toolkit/ListBox.h"
 
-#include <charconv>
-#include <optional>
-
 namespace bankedit {
 
 namespace {
-
-std::optional<int> number_in(const std::string& text)
-{
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
-
-// A value that is no number or lies outside the slider's range leaves the slider where it is.
-void load(toolkit::HScrollBar& slider, const std::string& text)
-{
-    const auto value = number_in(text);
-    if (value && *value >= slider.min() && *value <= slider.max())
-        slider.set_value(*value);
-}
 
 void range(toolkit::HScrollBar& slider, int max, int large_step)
 {
@@ -81,10 +62,10 @@ void PatchSettings::List1_Click()
         file_label_.set_caption(patch_name_of(entry->Entry_Line) + ".pat");
     // Copies: each slider's change may write into the entry while the next one is read.
     const Patch_Entry values = *entry;
-    load(sliders_.HScroll1, values.Reverb);
-    load(sliders_.HScroll2, values.Chorus);
-    load(sliders_.HScroll3, values.Attenuation);
-    load(sliders_.HScroll4, values.Pan);
+    load_slider(sliders_.HScroll1, values.Reverb);
+    load_slider(sliders_.HScroll2, values.Chorus);
+    load_slider(sliders_.HScroll3, values.Attenuation);
+    load_slider(sliders_.HScroll4, values.Pan);
     if (on_selected)
         on_selected();
 }
