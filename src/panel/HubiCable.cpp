@@ -73,12 +73,14 @@ CableConfig read_cable_config(Main& main)
     CableConfig config;
     main.Hubi_Scratch.set_text(lines[at + 1]);
     main.Hubi_Scratch.set_text(cut(main.Hubi_Scratch.text(), 6));
-    config.in = trimmed(main.Hubi_Scratch.text());
+    // IN goes on the cable's command line just as WIN.INI holds it; blanks around the digits only
+    // matter to the cable itself.
+    config.in = main.Hubi_Scratch.text();
     main.Hubi_Scratch.set_text(lines[at + 2]);
     main.Hubi_Scratch.set_text(cut(main.Hubi_Scratch.text(), 7));
     const std::string out = trimmed(main.Hubi_Scratch.text());
 
-    const auto in_number = cable_number(config.in);
+    const auto in_number = cable_number(trimmed(config.in));
     const auto out_number = cable_number(out);
     if (!in_number || !out_number)
         throw HubiTrouble("Hubi's MIDI cable cannot be restarted: the input or output number under "
@@ -87,7 +89,7 @@ CableConfig read_cable_config(Main& main)
 
     const DeviceLook input = *in_number >= 1 ? look_at_input(machine.midi(), *in_number - 1) : DeviceLook{};
     if (!input.named)
-        throw HubiTrouble("Hubi's MIDI cable cannot be restarted: its input " + config.in
+        throw HubiTrouble("Hubi's MIDI cable cannot be restarted: its input " + trimmed(config.in)
                           + " is not a MIDI input device of this machine.");
     config.input_name = input.name;
     return config;

@@ -19,7 +19,7 @@ public:
 };
 
 struct CableConfig {
-    std::string in;  // the decimal text as WIN.INI holds it
+    std::string in;  // the input line without its first 6 characters, blanks and all
     int out = 0;
     std::string input_name;
 };

@@ -10,6 +10,7 @@
 #include "toolkit/Application.h"
 #include "toolkit/ErrorPolicy.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace panel {
@@ -32,6 +33,8 @@ constexpr const char* removed_text =
     "Files and registry entries have been deleted, and your Iw.Ini has been restored to its original state prior "
     "to Vornal Zadeziroz.  Please uninstall Vornal Control Panel manually from Explorer Control Panel.";
 constexpr const char* removed_title = "Files have been deleted";
+constexpr const char* nothing_removed_title = "No patchset files deleted";
+constexpr const char* uninstall_text = "Please uninstall Vornal Control Panel manually from Explorer Control Panel.";
 
 constexpr const char* backup_name = "\\IW.INI";
 
@@ -45,9 +48,9 @@ constexpr const char* installed_files[] = {"\\IW.INI",       "\\MIDMEDIA.REG", "
 
 bool is_separator(char c) { return c == '\\' || c == '/'; }
 
-} // namespace
-
-std::optional<std::string> removable_directory(platform::Machine& machine, const std::string& path)
+// An existing directory named by a full path, in its stored form without a trailing separator: "C:"
+// for a drive's root. None for a relative path or one the machine cannot resolve.
+std::optional<std::string> full_directory(platform::Machine& machine, const std::string& path)
 {
     // Only a full path: a relative one would depend on whatever directory happens to be current.
     if (path.size() < 3 || !std::isalpha(static_cast<unsigned char>(path[0])) || path[1] != ':' ||
@@ -56,13 +59,80 @@ std::optional<std::string> removable_directory(platform::Machine& machine, const
     std::optional<std::string> directory;
     if (!toolkit::skip_on_error([&] { directory = machine.files().directory_path(path); }) || !directory)
         return std::nullopt;
-    // "C:\", and anything that comes back to it ("C:\BANK\.."), would take the whole drive.
     std::size_t end = directory->size();
     while (end > 0 && is_separator((*directory)[end - 1]))
         --end;
-    if (end <= 2)
-        return std::nullopt;
     return directory->substr(0, end);
+}
+
+bool same_name(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+           });
+}
+
+bool is_bank_file(std::string_view name)
+{
+    return std::any_of(bank_file_names().begin(), bank_file_names().end(),
+                       [&](std::string_view bank) { return same_name(bank, name); });
+}
+
+std::string name_list(const std::vector<std::string>& names)
+{
+    std::string list;
+    for (const auto& name : names)
+        list += (list.empty() ? "" : ", ") + name;
+    return list;
+}
+
+// The closing text after a removal that met a drive's root: what went and what stayed there.
+std::string root_removal_text(const std::vector<RootRemoval>& roots)
+{
+    std::string text = "The support files and registry entries have been deleted, and your Iw.Ini has been restored "
+                       "to its original state prior to Vornal Zadeziroz.";
+    for (const auto& r : roots) {
+        text += "  " + r.root + " is the root of a drive, so only the patchset's own files were deleted there.";
+        if (!r.deleted.empty())
+            text += "  Deleted: " + name_list(r.deleted) + ".";
+        else if (r.stuck.empty())
+            text += "  Deleted: none, no file of the patchset was there.";
+        else
+            text += "  Deleted: none.";
+        if (!r.stuck.empty())
+            text += "  Left, as they could not be deleted: " + name_list(r.stuck) + ".";
+        if (!r.others.empty())
+            text += "  Left, as they are not the patchset's own: " + name_list(r.others) + ".";
+    }
+    return text + "  " + uninstall_text;
+}
+
+} // namespace
+
+const std::array<std::string_view, 11>& bank_file_names()
+{
+    static constexpr std::array<std::string_view, 11> names{"VORN_DS.FFF", "VORN_IS.FFF", "VORN_IM.FFF",
+                                                            "VORN_DM.FFF", "VORN_IX.FFF", "V8_IS.FFF",
+                                                            "V8_IM.FFF",   "V8_IX.FFF",   "VORNAL_D.DAT",
+                                                            "V8_I.DAT",    "VORNAL_I.DAT"};
+    return names;
+}
+
+std::optional<std::string> removable_directory(platform::Machine& machine, const std::string& path)
+{
+    // "C:\", and anything that comes back to it ("C:\BANK\.."), would take the whole drive.
+    auto directory = full_directory(machine, path);
+    if (!directory || directory->size() <= 2)
+        return std::nullopt;
+    return directory;
+}
+
+std::optional<std::string> drive_root(platform::Machine& machine, const std::string& path)
+{
+    auto directory = full_directory(machine, path);
+    if (!directory || directory->size() > 2)
+        return std::nullopt;
+    return *directory + "\\";
 }
 
 Options::Options(common::Context& context_) : toolkit::Form(context_.app, "Options"), context(context_)
@@ -136,15 +206,47 @@ void Options::Command1_Click()
     context.app.end_program();
 }
 
-void Options::delete_bank_files(const std::string& directory_setting)
+std::optional<RootRemoval> Options::delete_bank_files(const std::string& directory_setting)
 {
-    // An empty setting, a drive root or a relative path is passed over: the removal never deletes
-    // outside the directory the setting names.
+    // A drive's root holds more than the bank: there the patterns would take every .Dat and .Fff file.
+    if (auto root = drive_root(context.machine, directory_setting))
+        return delete_bank_files_in_root(*root);
+    // An empty setting or a relative path is passed over: the removal never deletes outside the
+    // directory the setting names.
     const auto directory = removable_directory(context.machine, directory_setting);
     if (!directory)
-        return;
+        return std::nullopt;
     for (const char* pattern : bank_patterns)
         toolkit::resume_next([&] { context.machine.files().kill(*directory + pattern); });
+    return std::nullopt;
+}
+
+RootRemoval Options::delete_bank_files_in_root(const std::string& root)
+{
+    auto& files = context.machine.files();
+    RootRemoval removal{root, {}, {}, {}};
+    std::vector<std::string> present;
+    toolkit::resume_next([&] { present = files.list_files(root, "*.dat;*.fff"); });
+    for (const auto& name : present) {
+        if (!is_bank_file(name))
+            removal.others.push_back(name);
+        else if (toolkit::resume_next([&] { files.kill(root + name); }))
+            removal.deleted.push_back(name);
+        else
+            removal.stuck.push_back(name);
+    }
+    return removal;
+}
+
+void Options::show_removed(const std::vector<RootRemoval>& roots)
+{
+    if (roots.empty()) {
+        context.app.msg_box(removed_text, toolkit::MsgButtons::Ok, toolkit::MsgIcon::Information, removed_title);
+        return;
+    }
+    const bool deleted = std::any_of(roots.begin(), roots.end(), [](const auto& r) { return !r.deleted.empty(); });
+    context.app.msg_box(root_removal_text(roots), toolkit::MsgButtons::Ok, toolkit::MsgIcon::Information,
+                        deleted ? removed_title : nothing_removed_title);
 }
 
 void Options::Command2_Click()
@@ -155,10 +257,14 @@ void Options::Command2_Click()
         toolkit::MsgAnswer::Ok)
         return;
 
+    std::vector<RootRemoval> roots;
     for (const auto& key : {common::settings::directory_installed_to, common::settings::directory}) {
         std::string setting;
         toolkit::resume_next([&] { setting = common::settings::get(machine, key); });
-        delete_bank_files(setting);
+        auto root = delete_bank_files(setting);
+        // Both settings naming one root report it once, as the first pass found it.
+        if (root && std::none_of(roots.begin(), roots.end(), [&](const auto& r) { return r.root == root->root; }))
+            roots.push_back(std::move(*root));
     }
 
     if (const auto windows = removable_directory(machine, common::WindowsDirectory(machine))) {
@@ -173,7 +279,7 @@ void Options::Command2_Click()
     toolkit::resume_next([&] { store.delete_section(common::settings::app, common::settings::zadeziroz); });
     toolkit::resume_next([&] { store.delete_section(common::settings::app, common::settings::control_panel); });
 
-    app.msg_box(removed_text, toolkit::MsgButtons::Ok, toolkit::MsgIcon::Information, removed_title);
+    show_removed(roots);
     app.end_program();
 }
 

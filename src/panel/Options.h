@@ -5,10 +5,21 @@
 #include "toolkit/Image.h"
 #include "toolkit/PictureButton.h"
 
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace panel {
+
+// What a removal did in a drive's root, where only the bank's own files are deleted.
+struct RootRemoval {
+    std::string root;                  // "D:\"
+    std::vector<std::string> deleted;  // names as they were stored
+    std::vector<std::string> stuck;    // bank files that could not be deleted
+    std::vector<std::string> others;   // the root's other .Dat and .Fff files, left alone
+};
 
 // The control panel's Options window: puts back the IW.INI the driver had before the soundbank came,
 // removes the soundbank from the disk, the Windows directory and the settings store, quits, or closes.
@@ -36,12 +47,22 @@ public:
 
 private:
     void design();
-    void delete_bank_files(const std::string& directory_setting);
+    // Deletes the bank files of the directory a setting names; a drive root's own result, if any.
+    std::optional<RootRemoval> delete_bank_files(const std::string& directory_setting);
+    RootRemoval delete_bank_files_in_root(const std::string& root);
+    void show_removed(const std::vector<RootRemoval>& roots);
 };
 
 // The directory that a removal may delete files in: a full path with a drive letter that names an
 // existing directory below the drive's root, in its stored form. None for an empty or relative
 // setting, a drive root (however it is written) or a path the machine cannot resolve.
 std::optional<std::string> removable_directory(platform::Machine& machine, const std::string& path);
+
+// A full path with a drive letter that comes to a drive's root ("D:\", "D:\BANK\.."), as "D:\".
+// None for anything else.
+std::optional<std::string> drive_root(platform::Machine& machine, const std::string& path);
+
+// The bank files the first run copies: in a drive's root the removal deletes these and no other.
+const std::array<std::string_view, 11>& bank_file_names();
 
 } // namespace panel

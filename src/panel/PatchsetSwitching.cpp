@@ -136,20 +136,26 @@ bool rule_matches(Main& main, const Rule& rule)
     return true;
 }
 
-void write_default(Main& main, const common::Patchset& set)
+// Whether a write-back has read a "default=" line from IW.INI, so that IW.INI can be read again
+// after a failure without another damaged-file box.
+enum class DefaultRead { No, Yes };
+
+void write_default(Main& main, const common::Patchset& set, DefaultRead& read)
 {
-    common::Replace_IwIni_Line(main.context, main.Editor, common::CurrentPatchset(main.context),
-                               common::default_line(set.name));
+    const std::string current = common::CurrentPatchset(main.context);
+    if (!current.empty())
+        read = DefaultRead::Yes;
+    common::Replace_IwIni_Line(main.context, main.Editor, current, common::default_line(set.name));
 }
 
-void apply_rule(Main& main, const Rule& rule)
+void apply_rule(Main& main, const Rule& rule, DefaultRead& read)
 {
     switch (rule.action) {
     case Action::WritePlain:
     case Action::WriteAddon: {
         const auto variant = rule.action == Action::WriteAddon ? Variant::Addon : Variant::Plain;
         if (const auto* set = common::patchset_row(rule.instruments, rule.drums, rule.economy, variant))
-            write_default(main, *set);
+            write_default(main, *set, read);
         break;
     }
     case Action::ShowExtraBank:
@@ -191,6 +197,44 @@ void restart_windows(Main& main)
 
 bool guard_set(Main& main) { return main.Check_For_Patchchange.text() == common::flag::checked; }
 
+// After a write-back that failed, the patch-set controls go back to the set IW.INI still holds,
+// without raising another write-back. A default that is none of the twelve sets leaves them as they
+// are, as the synchronisation does.
+void show_held_patchset(Main& main)
+{
+    const auto* set = common::patchset_for_default_line(common::CurrentPatchset(main.context));
+    if (!set)
+        return;
+    main.Instruments.set_value(box_value(set->instruments), toolkit::AllowCallback::No);
+    main.Drums.set_value(box_value(set->drums), toolkit::AllowCallback::No);
+    if (set->is_economy())
+        highlight(main.Label6);
+    else
+        make_plain(main.Label6);
+    main.Economy_Mode.set_text(std::string(set->is_economy() ? common::flag::enabled : common::flag::disabled));
+    // Under stereo instruments the extra bank is not part of the set and keeps its state.
+    if (set->is_addon() || set->instruments == BoxState::Clear) {
+        if (set->is_addon())
+            highlight(main.Label9);
+        else
+            make_plain(main.Label9);
+        main.Extra_Bank.set_text(std::string(set->is_addon() ? common::flag::enabled : common::flag::disabled));
+    }
+    main.Label9.set_visible(set->instruments == BoxState::Clear);
+}
+
+// The same for `Effects`: only an exact "effects=on" or "effects=off" line moves it.
+void show_held_effect(Main& main)
+{
+    toolkit::skip_on_error([&] {
+        const std::string line = common::CurrentEffect(main.context);
+        if (line == "effects=on")
+            main.Effects.set_value(toolkit::CheckBox::Unchecked, toolkit::AllowCallback::No);
+        else if (line == "effects=off")
+            main.Effects.set_value(toolkit::CheckBox::Checked, toolkit::AllowCallback::No);
+    });
+}
+
 void show_red_alert(Main& main)
 {
     main.context.app.msg_box(red_alert_text(common::InterwaveIniFile(main.context.machine)), toolkit::MsgButtons::Ok,
@@ -203,13 +247,17 @@ void Change_Patchset(Main& main)
 {
     if (!guard_set(main))
         return;
+    DefaultRead read = DefaultRead::No;
     try {
         for (const auto& rule : write_back_rules)
             if (rule_matches(main, rule))
-                apply_rule(main, rule);
+                apply_rule(main, rule, read);
         IwInit_Card(main);
     } catch (const std::exception&) {
         show_red_alert(main);
+        // An IW.INI that could not be read has had its box already; the controls then stay.
+        if (read == DefaultRead::Yes)
+            show_held_patchset(main);
     }
 }
 
@@ -248,13 +296,20 @@ void Change_Effect(Main& main)
     const auto notice = common::settings::get(main.context.machine, common::settings::effects_notice);
     if (!guard_set(main))
         return;
+    // Whether IW.INI's "effects=" line could be read, so that it can be shown again after a failure.
+    bool effect_read = false;
+    const auto write_effect = [&](const char* replacement) {
+        const std::string current = common::CurrentEffect(main.context);
+        effect_read = true;
+        common::Replace_IwIni_Line(main.context, main.Editor, current, replacement);
+    };
     try {
         if (main.Effects.value() == toolkit::CheckBox::Unchecked) {
-            common::Replace_IwIni_Line(main.context, main.Editor, common::CurrentEffect(main.context), "effects=on");
+            write_effect("effects=on");
             main.Effects.set_tooltip("Effects ENABLED");
         }
         if (main.Effects.value() == toolkit::CheckBox::Checked) {
-            common::Replace_IwIni_Line(main.context, main.Editor, common::CurrentEffect(main.context), "effects=off");
+            write_effect("effects=off");
             main.Effects.set_tooltip("Effects DISABLED");
         }
         if (notice == common::flag::true_text) {
@@ -269,6 +324,8 @@ void Change_Effect(Main& main)
         }
     } catch (const std::exception&) {
         show_red_alert(main);
+        if (effect_read)
+            show_held_effect(main);
     }
 }
 

@@ -55,8 +55,9 @@ void CurrentPlayer(panel::Main& main)
     const std::string windows = common::WindowsDirectory(machine);
     const std::string command =
         windows + "\\Regedit.exe /E " + windows + export_name + " " + std::string(open_command_key);
-    if (!toolkit::skip_on_error([&] { machine.programs().start(command, platform::WindowStyle::MaximizedFocus); }))
-        return;
+    // Armed whether or not Regedit started: a tick that finds no export changes nothing, and the next
+    // resize asks again.
+    toolkit::skip_on_error([&] { machine.programs().start(command, platform::WindowStyle::MaximizedFocus); });
     main.Timer4.set_enabled(true);
 }
 

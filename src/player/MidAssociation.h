@@ -16,8 +16,8 @@ namespace player {
 // `MidiPlayer` box.
 void wire_mid_association(panel::Main& main);
 
-// Starts the export of the open command's key and arms `Timer4`. A Regedit that cannot be started
-// arms nothing; the next resize asks again.
+// Starts the export of the open command's key and arms `Timer4`, also when Regedit cannot be
+// started: its tick then finds no export, and the next resize asks again.
 void CurrentPlayer(panel::Main& main);
 // Reads the export's fourth line into `MidiPlayer` and `Label14`, marks `Player` "Checked" and arms
 // `Timer5`. An export that is missing or too short changes nothing, so the next resize exports again.

@@ -278,6 +278,54 @@ TEST_F(HubiTest, APathWithBlanksIsStartedQuoted)
     }
 }
 
+struct InLineCase {
+    const char* what;
+    const char* in_line;
+    const char* in;      // what follows "IN=" on the command line
+    bool cable_refuses;  // the cable itself takes "IN=" with nothing after it as no input
+};
+
+void PrintTo(const InLineCase& c, std::ostream* os) { *os << c.what; }
+
+class HubiInLineTest : public HubiTest, public ::testing::WithParamInterface<InLineCase> {};
+
+// Only OUT becomes a number; IN is the input line without its first 6 characters, as it stands.
+TEST_P(HubiInLineTest, InGoesOnTheCommandLineAsRead)
+{
+    const auto& c = GetParam();
+    const auto lines = win_ini(c.in_line, "Output= 2 ");
+    builder.text_file("C:\\WINDOWS\\WIN.INI", lines);
+    open_panel();
+    const auto cable_box = [&] {
+        if (c.cable_refuses)
+            user().expect_box(hubi_box_title, toolkit::MsgAnswer::Ok, support::BoxText::containing("Start it as"));
+    };
+    cable_box();
+    user().click(main->Label19);
+    user().run_for(0);
+    user().verify();
+    const std::string expected = cable + " IN=" + c.in + " OUT=";
+    EXPECT_EQ(new_starts(), std::vector<std::string>{expected + "2"});
+    EXPECT_TRUE(panel::is_highlighted(main->Label19));
+
+    // The periodic restart reads the line the same way (a running cable notes its own numbers there).
+    user().act([&] { machine().files().write_lines("C:\\WINDOWS\\WIN.INI", lines); });
+    cable_box();
+    user().run_for(10 * 60000);
+    user().verify();
+    const auto starts = new_starts();
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_TRUE(starts[0].starts_with(expected)) << starts[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, HubiInLineTest,
+    ::testing::Values(InLineCase{"plain", "Input=1", "1", false},
+                      InLineCase{"trailing blanks", "Input=1  ", "1  ", false},
+                      InLineCase{"leading zero", "Input=01", "01", false},
+                      InLineCase{"leading blank", "Input= 1", " 1", true},
+                      InLineCase{"tab and blank", "Input=\t1 ", "\t1 ", true}));
+
 struct FailureCase {
     const char* what;
     std::vector<std::string> win_ini;  // empty: no WIN.INI

@@ -6,6 +6,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Registry.h"
 #include "platform/SettingsStore.h"
+#include "setup/BankCopy.h"
 #include "setup/Splashscreen.h"
 #include "toolkit/Application.h"
 
@@ -213,8 +214,7 @@ TEST_F(OptionsTest, RemovalPassesOverWhatItCannotDelete)
     EXPECT_FALSE(settings_application_exists());
 }
 
-// Bank directory settings that name no directory of their own: the removal deletes no bank file for
-// them, and never anything in a drive's root.
+// Bank directory settings that name no directory: the removal deletes no bank file for them.
 class RemovalDirectoryTest : public OptionsTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(RemovalDirectoryTest, DeletesNothingOutsideTheDirectoryTheSettingNames)
@@ -236,7 +236,131 @@ TEST_P(RemovalDirectoryTest, DeletesNothingOutsideTheDirectoryTheSettingNames)
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, RemovalDirectoryTest,
-                         ::testing::Values("", "C:\\", "C:", "\\", "C:\\ZADEZIROZ\\..", "ZADEZIROZ", "C:\\MISSING"));
+                         ::testing::Values("", "C:", "\\", "ZADEZIROZ", "C:\\MISSING"));
+
+const std::string root_removal_lead = "The support files and registry entries have been deleted, and your Iw.Ini has "
+                                      "been restored to its original state prior to Vornal Zadeziroz.  ";
+const std::string root_removal_end = "  Please uninstall Vornal Control Panel manually from Explorer Control Panel.";
+
+struct RootCase {
+    const char* what;
+    std::vector<std::string> files;  // put there besides the fixture's own
+    std::string installed_to;
+    std::string program_directory;
+    std::string title;
+    std::string says;  // the closing box between its lead and its last sentence
+    std::vector<std::string> gone;
+    std::vector<std::string> kept;
+};
+
+void PrintTo(const RootCase& c, std::ostream* os) { *os << c.what; }
+
+// A bank in a drive's root, as the first run stores it when the bank is used where it lies there:
+// only the bank's own files go, and the closing box says what went and what stayed.
+class RemovalInARootTest : public OptionsTest, public ::testing::WithParamInterface<RootCase> {};
+
+TEST_P(RemovalInARootTest, DeletesOnlyTheBanksOwnFilesAndSaysWhatItLeft)
+{
+    const auto& c = GetParam();
+    builder.cdrom('D');
+    for (const auto& file : c.files)
+        builder.file(file, "bank");
+    builder.setting(kvx_app, "Zadeziroz", "Directory Installed to:", c.installed_to);
+    builder.setting(kvx_app, "Control Panel", "Directory", c.program_directory);
+    show();
+    user->expect_box("Remove Vornal Zadeziroz data-files?", MsgAnswer::Ok);
+    user->expect({c.title, MsgAnswer::Ok, BoxText::exactly(root_removal_lead + c.says + root_removal_end),
+                  MsgButtons::Ok, MsgIcon::Information});
+    click_in_options(&panel::Options::Command2);
+
+    EXPECT_TRUE(user->program_ended());
+    for (const auto& file : c.gone)
+        EXPECT_FALSE(builder.exists(file)) << file;
+    for (const auto& file : c.kept)
+        EXPECT_TRUE(builder.exists(file)) << file;
+    expect_untouched_files_kept();
+    expect_support_files_gone();
+    EXPECT_EQ(iw_ini_bytes(), backup_bytes);
+    EXPECT_FALSE(settings_application_exists());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, RemovalInARootTest,
+    ::testing::Values(
+        RootCase{"bank in C's root",
+                 {"C:\\VORN_IM.FFF", "C:\\vornal_i.dat", "C:\\V8_IX.FFF"},
+                 "C:\\",
+                 "C:\\KVX",
+                 "Files have been deleted",
+                 "C:\\ is the root of a drive, so only the patchset's own files were deleted there.  Deleted: V8_IX.FFF, "
+                 "vornal_i.dat, VORN_IM.FFF.  Left, as they are not the patchset's own: ROOT.DAT, ROOT.FFF.",
+                 {"C:\\VORN_IM.FFF", "C:\\vornal_i.dat", "C:\\V8_IX.FFF", "C:\\KVX\\OLD.FFF"},
+                 {}},
+        RootCase{"bank used in place on a CD-ROM's root",
+                 {"D:\\VORN_IM.FFF", "D:\\VORNAL_I.DAT", "D:\\README.TXT"},
+                 "D:\\",
+                 "C:\\KVX",
+                 "No patchset files deleted",
+                 "D:\\ is the root of a drive, so only the patchset's own files were deleted there.  Deleted: none.  "
+                 "Left, as they could not be deleted: VORNAL_I.DAT, VORN_IM.FFF.",
+                 {"C:\\KVX\\OLD.FFF"},
+                 {"D:\\VORN_IM.FFF", "D:\\VORNAL_I.DAT", "D:\\README.TXT"}},
+        RootCase{"no bank file in the root",
+                 {},
+                 "C:\\",
+                 "C:\\KVX",
+                 "No patchset files deleted",
+                 "C:\\ is the root of a drive, so only the patchset's own files were deleted there.  Deleted: none, no "
+                 "file of the patchset was there.  Left, as they are not the patchset's own: ROOT.DAT, ROOT.FFF.",
+                 {},
+                 {"C:\\ZADEZIROZ\\VORN_IM.FFF"}},
+        RootCase{"a path that comes back to the root",
+                 {"C:\\VORN_DS.FFF"},
+                 "C:\\ZADEZIROZ\\..",
+                 "C:\\KVX",
+                 "Files have been deleted",
+                 "C:\\ is the root of a drive, so only the patchset's own files were deleted there.  Deleted: "
+                 "VORN_DS.FFF.  Left, as they are not the patchset's own: ROOT.DAT, ROOT.FFF.",
+                 {"C:\\VORN_DS.FFF"},
+                 {"C:\\ZADEZIROZ\\VORN_IM.FFF"}},
+        RootCase{"bank and program in one root, reported once",
+                 {"C:\\V8_I.DAT"},
+                 "C:\\",
+                 "c:\\",
+                 "Files have been deleted",
+                 "C:\\ is the root of a drive, so only the patchset's own files were deleted there.  Deleted: V8_I.DAT.  "
+                 "Left, as they are not the patchset's own: ROOT.DAT, ROOT.FFF.",
+                 {"C:\\V8_I.DAT"},
+                 {"C:\\KVX\\OLD.FFF"}},
+        RootCase{"bank and program in two roots",
+                 {"C:\\VORN_IS.FFF", "D:\\VORN_IS.FFF"},
+                 "D:\\",
+                 "C:\\",
+                 "Files have been deleted",
+                 "D:\\ is the root of a drive, so only the patchset's own files were deleted there.  Deleted: none.  "
+                 "Left, as they could not be deleted: VORN_IS.FFF.  C:\\ is the root of a drive, so only the "
+                 "patchset's own files were deleted there.  Deleted: VORN_IS.FFF.  Left, as they are not the "
+                 "patchset's own: ROOT.DAT, ROOT.FFF.",
+                 {"C:\\VORN_IS.FFF"},
+                 {"D:\\VORN_IS.FFF", "C:\\KVX\\OLD.FFF"}}));
+
+// Every file the first run copies is one the removal takes from a root.
+TEST_F(OptionsTest, InARootTheRemovalTakesEveryFileTheFirstRunCopies)
+{
+    for (const auto& file : setup::zadeziroz_file_set())
+        builder.file("C:\\" + std::string(file.name), "bank");
+    builder.setting(kvx_app, "Zadeziroz", "Directory Installed to:", "C:\\");
+    show();
+    user->expect_box("Remove Vornal Zadeziroz data-files?", MsgAnswer::Ok);
+    user->expect_box("Files have been deleted", MsgAnswer::Ok,
+                     BoxText::containing("Left, as they are not the patchset's own: ROOT.DAT, ROOT.FFF."));
+    click_in_options(&panel::Options::Command2);
+
+    for (const auto& file : setup::zadeziroz_file_set())
+        EXPECT_FALSE(builder.exists("C:\\" + std::string(file.name))) << file.name;
+    EXPECT_EQ(panel::bank_file_names().size(), setup::zadeziroz_file_set().size());
+    expect_untouched_files_kept();
+}
 
 TEST_F(OptionsTest, RemovalAnsweredWithCancelTouchesNothing)
 {

@@ -67,6 +67,18 @@ protected:
     }
 
     std::string current_default() { return panel_test::default_in(*builder.bytes(iw_ini_path)); }
+
+    // "Instruments", "Drums", "Economy", "Extra bank".
+    toolkit::Control& control(const std::string& name)
+    {
+        if (name == "Instruments")
+            return main->Instruments;
+        if (name == "Drums")
+            return main->Drums;
+        if (name == "Economy")
+            return main->Label6;
+        return main->Label9;
+    }
     int value(const CheckBox& box) { return box.value(); }
 };
 
@@ -128,19 +140,7 @@ struct ChangeCase {
 
 void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.what; }
 
-class ChangeTest : public PatchsetSwitchingTest, public ::testing::WithParamInterface<ChangeCase> {
-protected:
-    toolkit::Control& control(const std::string& name)
-    {
-        if (name == "Instruments")
-            return main->Instruments;
-        if (name == "Drums")
-            return main->Drums;
-        if (name == "Economy")
-            return main->Label6;
-        return main->Label9;
-    }
-};
+class ChangeTest : public PatchsetSwitchingTest, public ::testing::WithParamInterface<ChangeCase> {};
 
 TEST_P(ChangeTest, WritesTheDefaultLineAndReinitialisesTheCard)
 {
@@ -292,6 +292,7 @@ struct FailedSave {
     const char* path;
     Strings saved;
     std::string left;
+    int instruments;  // `Instruments` after the click: as IW.INI has it
 };
 
 void PrintTo(const FailedSave& c, std::ostream* os) { *os << c.what; }
@@ -308,6 +309,7 @@ TEST_P(FailedSaveTest, ShowsTheRedAlertAndSkipsTheRest)
     user().verify();
     EXPECT_EQ(saved_defaults(), c.saved);
     EXPECT_EQ(current_default(), c.left);
+    EXPECT_EQ(main->Instruments.value(), c.instruments);
     EXPECT_FALSE(main->Timer2.running());
     EXPECT_TRUE(main->Drums.enabled());
     EXPECT_EQ(main->mouse_pointer(), toolkit::MousePointer::Default);
@@ -315,11 +317,103 @@ TEST_P(FailedSaveTest, ShowsTheRedAlertAndSkipsTheRest)
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, FailedSaveTest,
-    ::testing::Values(FailedSave{"IwIniReadOnly", iw_ini_path, {}, "default=vornal_full_stereo"},
+    ::testing::Values(FailedSave{"IwIniReadOnly", iw_ini_path, {}, "default=vornal_full_stereo", CheckBox::Checked},
                       // The default line is saved and stays; then the batch cannot be written.
                       FailedSave{"BatchReadOnly", "C:\\IWAVE\\iwinit.bat", {"default=vornal_inst_mono"},
-                                 "default=vornal_inst_mono"}),
+                                 "default=vornal_inst_mono", CheckBox::Unchecked}),
     [](const auto& param_info) { return std::string(param_info.param.what); });
+
+struct HeldCase {
+    const char* what;
+    std::string start;  // IW.INI's default, which cannot be rewritten
+    std::string click;  // "Instruments", "Drums", "Economy", "Extra bank"
+    int instruments;
+    int drums;
+    std::string economy;
+    std::string extra_bank;
+    bool extra_label_shown;
+};
+
+void PrintTo(const HeldCase& c, std::ostream* os) { *os << c.what; }
+
+class WriteProtectedTest : public PatchsetSwitchingTest, public ::testing::WithParamInterface<HeldCase> {};
+
+// After the "Red Alert!!" the controls show the set IW.INI still holds, so the next resize finds
+// nothing to write back.
+TEST_P(WriteProtectedTest, TheControlsGoBackToWhatIwIniHolds)
+{
+    const auto& c = GetParam();
+    with_default(c.start);
+    show_and_settle();
+    machine().files().set_fault(iw_ini_path, platform::FaultKind::ReadOnly);
+    const auto before = *builder.bytes(iw_ini_path);
+
+    expect_red_alert();
+    user().click(control(c.click));
+    user().verify();
+    EXPECT_EQ(main->Instruments.value(), c.instruments);
+    EXPECT_EQ(main->Drums.value(), c.drums);
+    EXPECT_EQ(main->Economy_Mode.text(), c.economy);
+    EXPECT_EQ(panel::is_highlighted(main->Label6), c.economy == "Enabled");
+    EXPECT_EQ(main->Extra_Bank.text(), c.extra_bank);
+    EXPECT_EQ(panel::is_highlighted(main->Label9), c.extra_bank == "Enabled");
+    EXPECT_EQ(main->Label9.visible(), c.extra_label_shown);
+    EXPECT_FALSE(main->Timer2.running());
+
+    user().minimise(*main);
+    user().restore(*main);
+    user().run_for(1500);
+    EXPECT_EQ(saved_defaults(), Strings{});
+    EXPECT_EQ(*builder.bytes(iw_ini_path), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clicks, WriteProtectedTest,
+    ::testing::Values(
+        HeldCase{"ClearingInstruments", "default=vornal_full_stereo", "Instruments", 1, 1, "Disabled", "Disabled", false},
+        HeldCase{"TickingDrums", "default=vornal_full_mono", "Drums", 0, 0, "Disabled", "Disabled", true},
+        HeldCase{"EconomyOn", "default=vornal_full_stereo", "Economy", 1, 1, "Disabled", "Disabled", false},
+        HeldCase{"EconomyOff", "default=vornal_economy_inst_mono", "Economy", 0, 1, "Enabled", "Disabled", true},
+        HeldCase{"ExtraBankOn", "default=vornal_full_mono", "Extra bank", 0, 0, "Disabled", "Disabled", true},
+        HeldCase{"ExtraBankOff", "default=vornal_inst_addon", "Extra bank", 0, 1, "Disabled", "Enabled", true}),
+    [](const auto& param_info) { return std::string(param_info.param.what); });
+
+TEST_F(PatchsetSwitchingTest, AWriteBackAtAResizeThatFailsShowsTheSetIwIniHolds)
+{
+    show_and_settle();
+    change_default_outside("default=vornal_full_mono");
+    machine().files().set_fault(iw_ini_path, platform::FaultKind::ReadOnly);
+
+    // The first box's write-back fails; the second box then needs none.
+    expect_red_alert();
+    user().minimise(*main);
+    user().verify();
+    EXPECT_EQ(main->Instruments.value(), CheckBox::Unchecked);
+    EXPECT_EQ(main->Drums.value(), CheckBox::Unchecked);
+    EXPECT_TRUE(main->Label9.visible());
+    EXPECT_EQ(saved_defaults(), Strings{});
+    EXPECT_EQ(current_default(), "default=vornal_full_mono");
+}
+
+TEST_F(PatchsetSwitchingTest, AFailedEffectsWriteLeavesTheBoxAsIwIniHasIt)
+{
+    show_and_settle();
+    ASSERT_EQ(main->Effects.value(), CheckBox::Unchecked);
+    machine().files().set_fault(iw_ini_path, platform::FaultKind::ReadOnly);
+    const auto before = *builder.bytes(iw_ini_path);
+
+    expect_red_alert();
+    user().click(main->Effects);
+    user().verify();
+    EXPECT_EQ(main->Effects.value(), CheckBox::Unchecked);
+    EXPECT_NE(main->Effects.tooltip(), "Effects DISABLED");
+    EXPECT_EQ(machine().system().restart_count(), 0);
+
+    // Nothing is left to write back at the next resize.
+    user().minimise(*main);
+    user().restore(*main);
+    EXPECT_EQ(*builder.bytes(iw_ini_path), before);
+}
 
 TEST_F(PatchsetSwitchingTest, AGreyedBoxWritesNothingButStillReinitialises)
 {

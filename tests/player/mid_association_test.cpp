@@ -132,11 +132,22 @@ TEST_F(MidAssociationTest, WithoutTheKeyTheBoxIsInertAndEveryResizeAsksAgain)
     EXPECT_FALSE(ticked());
 }
 
-TEST_F(MidAssociationTest, WithoutRegeditNothingIsArmedAndTheWindowGoesOn)
+TEST_F(MidAssociationTest, WithoutRegeditTheTimerFindsNoExportAndEveryResizeAsksAgain)
 {
     with_regedit = false;
     show_with_command(media_player);
+    // Armed after the start whether or not Regedit came up.
+    EXPECT_TRUE(main().Timer4.running());
+    user->run_for(200);
     EXPECT_FALSE(main().Timer4.running());
+    EXPECT_FALSE(main().Timer5.running());
+    EXPECT_EQ(main().Player.text(), "UnChecked");
+    EXPECT_FALSE(ticked());
+    EXPECT_TRUE(main().Label14.visible());
+    EXPECT_FALSE(builder.exists(export_file));
+
+    user->minimise(main());
+    EXPECT_TRUE(main().Timer4.running());
     user->run_for(1000);
     EXPECT_EQ(main().Player.text(), "UnChecked");
     EXPECT_FALSE(user->program_ended());
