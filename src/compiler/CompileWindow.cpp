@@ -3,6 +3,7 @@
 #include "common/SettingsKeys.h"
 #include "toolkit/Application.h"
 #include "toolkit/ErrorPolicy.h"
+#include "toolkit/Letters.h"
 
 #include <string>
 
@@ -14,19 +15,22 @@ constexpr std::size_t name_limit = 8;
 constexpr const char* name_title = "8 letter compability broken";
 constexpr const char* name_text = "You can only have 8 letters for your filename.";
 
-// The .FFF file's copyright chunk holds a one-byte length; the box keeps well below that.
+// The .FFF file's copyright chunk holds a one-byte length and one byte per letter; the box keeps well
+// below that.
 constexpr std::size_t copyright_limit = 220;
 constexpr const char* copyright_title = "Copyright too long";
 constexpr const char* copyright_text = "You cannot have a copyright string longer than 256 bytes.";
 
-// Each character over the limit is refused with its own box, as if each removal were one more change.
+// Each letter over the limit is refused with its own box, as if each removal were one more change. The
+// limits count letters, and a removal takes a whole one.
 void refuse_over_limit(toolkit::Application& app, toolkit::TextBox& box, std::size_t limit, const char* text,
                        const char* title)
 {
-    while (box.text().size() > limit) {
+    while (toolkit::letters::count(box.text()) > limit) {
         app.msg_box(text, toolkit::MsgButtons::Ok, toolkit::MsgIcon::Critical, title);
         std::string shorter = box.text();
-        shorter.erase(limit, 1);
+        const std::size_t from = toolkit::letters::offset_of(shorter, limit);
+        shorter.erase(from, toolkit::letters::offset_of(shorter, limit + 1) - from);
         box.set_text(std::move(shorter), toolkit::AllowCallback::No);
     }
 }

@@ -90,6 +90,8 @@ void Main::design_patchset()
     inside(Command4, Frame2, 120, 2955, 2655, 420);
     Command4.set_caption("Write .DAT/.FFF");
     Command4.set_visible(false);
+    // Enabled once gipc.exe has been located: without it there is nothing to start.
+    Command4.set_enabled(false);
 }
 
 void Main::design_patch_settings()

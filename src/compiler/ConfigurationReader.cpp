@@ -1,5 +1,7 @@
 #include "compiler/ConfigurationReader.h"
 
+#include "toolkit/Letters.h"
+
 #include <cstddef>
 #include <string_view>
 
@@ -33,7 +35,7 @@ ConfigurationRead read_configuration(const std::vector<std::string>& lines)
             }
             break;
         case State::SeekingMelodicBank:
-            if (contains(line, melodic_header) && line.size() <= melodic_header_limit) {
+            if (contains(line, melodic_header) && toolkit::letters::count(line) <= melodic_header_limit) {
                 // The bank's name line, then its directory line; both are taken out of the list.
                 if (at + 2 < lines.size())
                     read.patch_dir_line = lines[at + 2];
@@ -42,7 +44,7 @@ ConfigurationRead read_configuration(const std::vector<std::string>& lines)
             }
             break;
         case State::SeekingDrumBank:
-            if (contains(line, drum_header) && line.size() <= drum_header_limit) {
+            if (contains(line, drum_header) && toolkit::letters::count(line) <= drum_header_limit) {
                 at += 2;
                 state = State::DrumEntries;
             }

@@ -6,6 +6,7 @@
 #include "platform/Machine.h"
 #include "toolkit/Application.h"
 #include "toolkit/ErrorPolicy.h"
+#include "toolkit/Letters.h"
 
 #include <charconv>
 #include <ctime>
@@ -88,8 +89,8 @@ void Ini::File1_Click()
                                       static_cast<toolkit::Control*>(&HScroll1), static_cast<toolkit::Control*>(&HScroll2),
                                       static_cast<toolkit::Control*>(&HScroll3)})
         control->set_enabled(true);
-    if (name.size() >= 4)
-        Picked_Patch_Name.set_text(name.substr(0, name.size() - 4));
+    if (const std::size_t length = toolkit::letters::count(name); length >= 4)
+        Picked_Patch_Name.set_text(std::string(toolkit::letters::first(name, length - 4)));
     Label4.set_caption(std::to_string(bankedit::Find_File(context.machine, File1.path() + "\\" + name)));
 }
 

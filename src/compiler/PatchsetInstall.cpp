@@ -1,6 +1,7 @@
 #include "compiler/PatchsetInstall.h"
 
 #include "compiler/InterwaveIniFileChecked.h"
+#include "compiler/IwIniEntries.h"
 
 #include "common/IwinitBatch.h"
 #include "common/PathHelpers.h"
@@ -9,6 +10,7 @@
 #include "platform/Machine.h"
 #include "toolkit/Application.h"
 #include "toolkit/ErrorPolicy.h"
+#include "toolkit/Letters.h"
 
 #include <cctype>
 #include <exception>
@@ -61,18 +63,6 @@ void arm(toolkit::Timer& timer)
 }
 
 } // namespace
-
-std::optional<std::size_t> vendors_default_line(const std::vector<std::string>& lines)
-{
-    bool in_vendors = false;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (contains(lines[i], common::vendors_header))
-            in_vendors = true;
-        if (in_vendors && contains(lines[i], default_prefix))
-            return i;
-    }
-    return std::nullopt;
-}
 
 PatchsetInstall::PatchsetInstall(common::Context& context, toolkit::Form& menu)
     : toolkit::Form(context.app, "PatchsetInstall"), context_(context), menu_(menu)
@@ -252,7 +242,7 @@ void PatchsetInstall::Text8_KeyPress(int& key_ascii)
         key_ascii = std::toupper(key_ascii);
 }
 
-void PatchsetInstall::Text8_Change() { Command1.set_enabled(Section_Name.text().size() >= 2); }
+void PatchsetInstall::Text8_Change() { Command1.set_enabled(toolkit::letters::count(Section_Name.text()) >= 2); }
 
 bool PatchsetInstall::entry_is_safe()
 {
@@ -271,19 +261,64 @@ bool PatchsetInstall::entry_is_safe()
     return true;
 }
 
+bool PatchsetInstall::name_is_usable()
+{
+    if (!is_reserved_set_name(Section_Name.text()))
+        return true;
+    tell("The section name \"" + Section_Name.text()
+             + "\" cannot be used: \"default\" is the key of Iw.ini's [vendors] section that names the patchset "
+               "the drivers load.  Choose another section name.  Nothing has been changed in Iw.ini.",
+         "Invalid section name");
+    return false;
+}
+
+bool PatchsetInstall::has_files()
+{
+    for (int i = 0; i < 3; ++i)
+        if (!slot(i).empty())
+            return true;
+    tell("The patchset has no .FFF file.  Select one to three .FFF files and press Add for each, then press "
+         "Install! again.  Nothing has been written to Iw.ini.",
+         "No .FFF file chosen");
+    return false;
+}
+
+bool PatchsetInstall::set_is_new(const std::string& iw_ini)
+{
+    std::vector<std::string> lines;
+    try {
+        lines = context_.machine.files().read_lines(iw_ini);
+    } catch (const platform::Error& error) {
+        tell(common::full_copy_failure_text({common::FullCopyStep::ReadIwIni, error.code(), iw_ini}),
+             "Patchset not installed");
+        return false;
+    }
+    const auto found = line_naming_set(lines, Section_Name.text());
+    if (!found)
+        return true;
+    tell("Your Iw.ini at " + iw_ini + " already holds a patchset named \"" + Section_Name.text() + "\" (\""
+             + *found + "\").  Entering it a second time would make the drivers and Ultrasound Properties "
+               "misbehave.  Choose another section name, or remove the old entries from Iw.ini first.  Nothing "
+               "has been changed in it.",
+         "Patchset already installed");
+    return false;
+}
+
 void PatchsetInstall::Command1_Click()
 {
-    if (!entry_is_safe())
+    if (!entry_is_safe() || !name_is_usable() || !has_files())
+        return;
+    const std::string iw_ini = InterwaveIniFile_Checked(context_);
+    if (!set_is_new(iw_ini))
         return;
     Command1.set_enabled(false);
     Command5.set_enabled(true);
 
-    const std::string iw_ini = InterwaveIniFile_Checked(context_);
     const common::FullCopyResult result = common::full_copy_pass(context_.machine.files(), iw_ini, inserts());
     if (!result.ok()) {
         // Nothing was installed, so there is nothing to enable.
         Command5.set_enabled(false);
-        Command1.set_enabled(Section_Name.text().size() >= 2);
+        Command1.set_enabled(toolkit::letters::count(Section_Name.text()) >= 2);
         tell(common::full_copy_failure_text(result), "Patchset not installed");
     }
 }
@@ -342,6 +377,8 @@ bool PatchsetInstall::start_reinitialisation()
 
 void PatchsetInstall::Command5_Click()
 {
+    if (!name_is_usable())
+        return;
     const std::string iw_ini = InterwaveIniFile_Checked(context_);
     if (!make_default(iw_ini))
         return;

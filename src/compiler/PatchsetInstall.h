@@ -88,6 +88,11 @@ private:
     void tell(const std::string& text, const std::string& title);
     // Names and descriptions that would break IW.INI's lines are refused before anything is written.
     bool entry_is_safe();
+    // "default" names no set: refused with its box.
+    bool name_is_usable();
+    // A set is installed once, with at least one .FFF file; false (after its box) otherwise.
+    bool has_files();
+    bool set_is_new(const std::string& iw_ini);
     // Rewrites IW.INI's "[vendors]" default line; false (after its box) when that failed.
     bool make_default(const std::string& iw_ini);
     bool start_reinitialisation();
@@ -95,9 +100,5 @@ private:
     common::Context& context_;
     toolkit::Form& menu_;
 };
-
-// The index of the "default=" line that the driver reads: the first line holding "default=" at or after
-// the first line holding "[vendors]".
-std::optional<std::size_t> vendors_default_line(const std::vector<std::string>& lines);
 
 } // namespace compiler

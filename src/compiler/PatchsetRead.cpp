@@ -59,6 +59,7 @@ void Main::File1_Click()
     resume_next([&] { set_mouse_pointer(toolkit::MousePointer::Default); });
     resume_next([&] { Command2.set_enabled(false); });
     resume_next([&] { Command4.set_visible(true); });
+    resume_next([&] { Command4.set_enabled(!Gipc_Dir.text().empty()); });
     resume_next([&] { settings.enable_sliders(); });
     resume_next([&] {
         if (rows.count() > 0)

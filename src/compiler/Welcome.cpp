@@ -67,6 +67,9 @@ void Welcome::design()
     Command2.set_caption("Continue");
     Command2.set_default(true);
     Command2.move(4440, 2760, 1455, 495);
+    // The window opens with the focus on "Continue", so Enter goes on to the menu; "Quit now" comes next
+    // in the tab order.
+    Command2.set_tab_index(0);
 }
 
 void Welcome::Command1_Click() { context_.app.end_program(); }

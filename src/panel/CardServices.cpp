@@ -9,6 +9,7 @@
 #include "platform/Machine.h"
 #include "toolkit/Application.h"
 #include "toolkit/ErrorPolicy.h"
+#include "toolkit/Letters.h"
 
 #include <algorithm>
 #include <exception>
@@ -185,9 +186,10 @@ void Timer6_Timer(Main& main)
         auto lines = common::read_iwinit_log(machine, common::InterwaveDirectory(machine), 3);
         if (lines.size() < 3 || lines[2].empty() || contains(lines[2], common::card_busy_short))
             throw std::runtime_error("no memory text");
-        // The last character (a full stop) goes, and at most 49 remain.
+        // The last letter (a full stop) goes, and at most 49 remain.
         const auto& line = lines[2];
-        const auto memory = line.substr(0, std::min<std::size_t>(line.size(), 50) - 1);
+        const std::size_t kept = std::min<std::size_t>(toolkit::letters::count(line), 50) - 1;
+        const std::string memory(toolkit::letters::first(line, kept));
         main.GusRAM_Installed.set_text(memory);
         main.StatusBar1.set_panel_text(1, memory);
         common::settings::save(machine, common::settings::ram_installed, memory);

@@ -3,6 +3,7 @@
 #include "toolkit/Application.h"
 #include "toolkit/CommandButton.h"
 #include "toolkit/Control.h"
+#include "toolkit/Letters.h"
 #include "toolkit/TextBox.h"
 
 namespace toolkit {
@@ -175,8 +176,15 @@ bool Form::user_type(std::string_view text)
             user_key_down(keys::Escape);
         else if (c == '\b')
             user_key_down(keys::Back);
-        else
+        else if (static_cast<unsigned char>(c) < 0x80)
             user_key_press(static_cast<unsigned char>(c));
+        else {
+            // A key press carries one byte; a letter beyond ASCII enters the focused box as text, whole.
+            const std::size_t length = letters::offset_of(text.substr(i), 1);
+            if (focused_ && focused_->kind() == ControlKind::TextBox)
+                static_cast<TextBox*>(focused_)->user_paste(std::string(text.substr(i, length)));
+            i += length - 1;
+        }
     }
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "toolkit/Application.h"
 #include "toolkit/Form.h"
+#include "toolkit/Letters.h"
 
 #include <algorithm>
 
@@ -16,8 +17,8 @@ const std::string& TextBox::text() const { touch(); return text_; }
 
 void TextBox::set_text(std::string text, AllowCallback allow)
 {
-    if (max_length_ > 0 && static_cast<int>(text.size()) > max_length_)
-        text.resize(static_cast<std::size_t>(max_length_));
+    if (max_length_ > 0)
+        text.resize(letters::offset_of(text, static_cast<std::size_t>(max_length_)));
     if (!set_property(text_, std::move(text), Property::Text))
         return;
     // Code that sets the text puts the caret at the start, as the old control did.
@@ -41,6 +42,7 @@ void TextBox::set_sel_start(int position)
 {
     touch();
     int at = std::clamp(position, 0, static_cast<int>(text_.size()));
+    at = static_cast<int>(letters::boundary_at_or_before(text_, static_cast<std::size_t>(at)));
     if (at == sel_start_ && sel_length_ == 0)
         return;
     sel_start_ = at;
@@ -54,6 +56,9 @@ void TextBox::set_sel_length(int length)
 {
     touch();
     int len = std::clamp(length, 0, static_cast<int>(text_.size()) - sel_start_);
+    // A selection never ends inside a letter.
+    len = static_cast<int>(letters::boundary_at_or_before(text_, static_cast<std::size_t>(sel_start_ + len))) -
+          sel_start_;
     set_property(sel_length_, len, Property::Selection);
 }
 
@@ -74,9 +79,11 @@ void TextBox::replace_selection(const std::string& replacement)
     std::string text = text_;
     std::string insert = replacement;
     if (max_length_ > 0) {
-        int room = max_length_ - (static_cast<int>(text.size()) - sel_length_);
-        if (room < static_cast<int>(insert.size()))
-            insert.resize(static_cast<std::size_t>(std::max(room, 0)));
+        // The limit counts letters, and only whole letters enter.
+        const auto kept = letters::count(text) - letters::count(std::string_view(text).substr(
+                              static_cast<std::size_t>(sel_start_), static_cast<std::size_t>(sel_length_)));
+        const auto limit = static_cast<std::size_t>(max_length_);
+        insert = letters::first(insert, kept < limit ? limit - kept : 0);
     }
     text.replace(static_cast<std::size_t>(sel_start_), static_cast<std::size_t>(sel_length_), insert);
     int caret = sel_start_ + static_cast<int>(insert.size());
@@ -98,8 +105,10 @@ void TextBox::key_press_action(int key_ascii)
         return;
     if (key_ascii == keys::Back) {
         if (sel_length_ == 0 && sel_start_ > 0) {
-            --sel_start_;
-            sel_length_ = 1;
+            // Backspace takes the whole letter before the caret.
+            const auto start = letters::previous(text_, static_cast<std::size_t>(sel_start_));
+            sel_length_ = sel_start_ - static_cast<int>(start);
+            sel_start_ = static_cast<int>(start);
         }
         replace_selection({});
         return;
@@ -111,7 +120,8 @@ void TextBox::key_press_action(int key_ascii)
     }
     if (key_ascii < 32 || key_ascii > 255)
         return;
-    replace_selection(std::string(1, static_cast<char>(key_ascii)));
+    // A key's character code is the code page's; the text holds the letter it stands for.
+    replace_selection(letters::from_code_page(static_cast<unsigned char>(key_ascii)));
 }
 
 bool TextBox::user_type(std::string_view text)

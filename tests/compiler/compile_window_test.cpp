@@ -118,6 +118,7 @@ TEST_F(CompileWindowTest, OpensAskingForGipc)
     EXPECT_EQ(main->Frame1.caption(), "Patch - Where is gIPC.EXE?");
     EXPECT_EQ(main->Label7.caption(), "Awaiting file selection .  .   .");
     EXPECT_FALSE(main->Command4.visible());
+    EXPECT_FALSE(main->Command4.enabled());
     EXPECT_TRUE(main->Command2.enabled());
     EXPECT_FALSE(main->Frame4.enabled());
     EXPECT_FALSE(main->HScroll1.enabled());
@@ -255,22 +256,36 @@ TEST_F(CompileWindowTest, WriteStartsGipcInTheConfigurationsDirectory)
     EXPECT_FALSE(main->Frame4.enabled());
 }
 
-TEST_F(CompileWindowTest, AConfigurationPickedFirstLooksForGipcAtTheRoot)
+TEST_F(CompileWindowTest, WriteIsEnabledOnlyOnceGipcIsKnown)
 {
     start();
     browse("C:\\CONF");
     pick("ZR.INI");
     EXPECT_EQ(main->Gipc_Dir.text(), "");
     EXPECT_EQ(stored_gipc_directory(), std::nullopt);
-    user->click(main->Command4);
+    // Shown with the patch list, but with nothing to start it stays disabled.
+    EXPECT_TRUE(main->Command4.visible());
+    EXPECT_FALSE(main->Command4.enabled());
+    EXPECT_FALSE(main->Command4.user_click());
+    EXPECT_TRUE(machine().record().starts().empty());
 
-    const auto& start = machine().record().starts().back();
-    EXPECT_EQ(start.command_line, "\\gipc.exe d:C:\\CONF i:ZR.INI n:Temp.fff");
-    EXPECT_EQ(start.error, 53);
-    // Nothing is being built, so there is nothing to compile and the name stays open.
-    EXPECT_EQ(main->Label7.caption(), "gIPC.EXE could not be started from \"\"");
-    EXPECT_FALSE(main->Command2.enabled());
-    EXPECT_TRUE(main->Frame4.enabled());
+    // Finding gipc.exe enables it; the configuration read next starts it from there.
+    pick_gipc_then("ZR.INI");
+    EXPECT_TRUE(main->Command4.enabled());
+    user->click(main->Command4);
+    EXPECT_EQ(machine().record().starts().back().command_line, "C:\\GIPC\\gipc.exe d:C:\\CONF i:ZR.INI n:Temp.fff");
+}
+
+TEST_F(CompileWindowTest, AGipcDirectoryStoredEarlierEnablesWriteWithTheConfiguration)
+{
+    builder.setting("Vornal Zadeziroz", "Bankwright", gipc_directory_key, "C:\\GIPC");
+    start();
+    EXPECT_FALSE(main->Command4.enabled());
+    browse("C:\\CONF");
+    pick("ZR.INI");
+    EXPECT_EQ(main->Gipc_Dir.text(), "C:\\GIPC");
+    EXPECT_TRUE(main->Command4.visible());
+    EXPECT_TRUE(main->Command4.enabled());
 }
 
 TEST_F(CompileWindowTest, NameAndCopyrightRefuseOverlongText)
@@ -293,6 +308,44 @@ TEST_F(CompileWindowTest, NameAndCopyrightRefuseOverlongText)
     user->paste(main->Text2, long_text);
     EXPECT_EQ(main->Text2.text(), std::string(220, 'c'));
     user->verify();
+}
+
+// The limits count letters: a letter of two bytes is one letter, and a cut takes whole letters only.
+TEST_F(CompileWindowTest, NameAndCopyrightLimitsCountLetters)
+{
+    const std::string e = "\xC3\xA9"; // é
+    const auto times = [](const std::string& letter, int count) {
+        std::string out;
+        for (int i = 0; i < count; ++i)
+            out += letter;
+        return out;
+    };
+    struct Case {
+        const char* what;
+        bool copyright;
+        std::string pasted;
+        int boxes;
+        std::string kept;
+    };
+    const std::vector<Case> cases{
+        {"eight letters fill the name", false, times(e, 8), 0, times(e, 8)},
+        {"a ninth letter goes whole", false, "a" + times(e, 8), 1, "a" + times(e, 7)},
+        {"220 letters fill the copyright", true, times(e, 220), 0, times(e, 220)},
+        {"ten over go one by one", true, times(e, 230), 10, times(e, 220)},
+    };
+    start();
+    pick_gipc_then("ZR.INI");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        toolkit::TextBox& box = c.copyright ? main->Text2 : main->Text1;
+        user->act([&] { box.set_text(""); });
+        if (c.boxes > 0)
+            user->expect({c.copyright ? "Copyright too long" : "8 letter compability broken", MsgAnswer::Ok,
+                          support::BoxText::any(), toolkit::MsgButtons::Ok, toolkit::MsgIcon::Critical, c.boxes});
+        user->paste(box, c.pasted);
+        user->verify();
+        EXPECT_EQ(box.text(), c.kept);
+    }
 }
 
 TEST_F(CompileWindowTest, ButtonsReachTheirHooks)

@@ -60,6 +60,11 @@ TEST(ConfigurationReaderTest, BanksAndListsByTheirRules)
          "D0"},
         {"the two lines after a header are never entries", {"[Melodic Bank 0]", "", "", "0=a", "", "1=b"}, {"0=a"}, ""},
         {"a header at the end of the file", {"[Melodic Bank 0]", "N"}, {}, std::nullopt},
+        // 18 and 14 letters, more bytes.
+        {"the header limits count letters",
+         {"[Melodic Bank 99\xC3\xA9]", "N", "D", "0=a", "", "[Drum Bank \xC3\xA9\xC3\xA9]", "N", "D", "27=x"},
+         {"0=a", "27=x"},
+         "D"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -205,13 +206,85 @@ TEST_P(InstallLinesTest, InstallEntersTheSetAfterEachHeader)
 
 INSTANTIATE_TEST_SUITE_P(
     Slots, InstallLinesTest,
-    ::testing::Values(InstallCase{"None", 0, std::nullopt, {"[vendor MYSET]", ""}},
-                      InstallCase{"One", 1, "MYSET=A.FFF", {"[vendor MYSET]", "A.FFF=C:\\BANKS", ""}},
+    ::testing::Values(InstallCase{"One", 1, "MYSET=A.FFF", {"[vendor MYSET]", "A.FFF=C:\\BANKS", ""}},
                       InstallCase{"Two", 2, "MYSET=A.FFF, b.fff",
                                   {"[vendor MYSET]", "A.FFF=C:\\BANKS", "b.fff=C:\\BANKS", ""}},
                       InstallCase{"Three", 3, "MYSET=A.FFF, b.fff, C.Fff",
                                   {"[vendor MYSET]", "A.FFF=C:\\BANKS", "b.fff=C:\\BANKS", "C.Fff=C:\\BANKS", ""}}),
     [](const ::testing::TestParamInfo<InstallCase>& param_info) { return std::string(param_info.param.name); });
+
+// What would enter a broken or doubled set is refused before IW.INI is touched; the form stays as it was
+// so that the user can correct it and press Install! again.
+TEST_F(PatchsetInstallTest, ASetThatWouldBreakIwIniIsRefusedUntouched)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::string> iw_ini;
+        int slots;
+        std::string typed;
+        std::string pasted;
+        const char* title;
+        const char* names;
+    };
+    const std::vector<Case> cases{
+        {"no .FFF file", iw_ini_lines, 0, "MYSET", "", "No .FFF file chosen", "no .FFF file"},
+        {"a description key, typed again", iw_ini_lines, 1, "ark", "", "Patchset already installed",
+         "\"ark=Arkwell set\""},
+        {"a [vendors] key only", {"[patch descriptions]", "[vendors]", "zed=z.fff", "[patch editor]"}, 1, "zed", "",
+         "Patchset already installed", "\"zed=z.fff\""},
+        {"a vendor section only", {"[patch descriptions]", "[vendors]", "[vendor Zed]", "z.fff=C:\\", "[patch editor]"},
+         1, "", "ZED", "Patchset already installed", "\"[vendor Zed]\""},
+        {"the driver's own key, typed", iw_ini_lines, 1, "default", "", "Invalid section name", "\"DEFAULT\""},
+        {"the driver's own key, pasted", iw_ini_lines, 1, "", "Default", "Invalid section name", "\"Default\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        builder.iw_ini(c.iw_ini);
+        auto& installer = open();
+        add_files(c.slots);
+        if (!c.typed.empty())
+            user().type(installer.Section_Name, c.typed);
+        if (!c.pasted.empty())
+            user().paste(installer.Section_Name, c.pasted);
+        ASSERT_TRUE(installer.Command1.enabled());
+        user().expect({c.title, MsgAnswer::Ok, support::BoxText::containing(c.names), toolkit::MsgButtons::Ok,
+                       toolkit::MsgIcon::Critical});
+        user().click(installer.Command1);
+        user().verify();
+        EXPECT_EQ(iw_ini(), c.iw_ini);
+        EXPECT_FALSE(builder.exists("C:\\vornal.ini"));
+        EXPECT_TRUE(installer.Command1.enabled());
+        EXPECT_FALSE(installer.Command5.enabled());
+        run.reset();
+    }
+}
+
+TEST_F(PatchsetInstallTest, InstallingTheSameSetTwiceIsRefusedTheSecondTime)
+{
+    auto& installer = open();
+    add_files(1);
+    name_set("MYSET");
+    user().click(installer.Command1);
+    const auto once = iw_ini();
+    ASSERT_NE(once, iw_ini_lines);
+
+    installer.Section_Name.set_text("");
+    user().type(installer.Section_Name, "myset");
+    user().expect({"Patchset already installed", MsgAnswer::Ok, support::BoxText::containing("\"MYSET=My own set\""),
+                   toolkit::MsgButtons::Ok, toolkit::MsgIcon::Critical});
+    user().click(installer.Command1);
+    user().verify();
+    EXPECT_EQ(iw_ini(), once);
+}
+
+TEST_F(PatchsetInstallTest, TheSectionNameCountsLetters)
+{
+    auto& installer = open();
+    user().paste(installer.Section_Name, "\xC3\x89"); // one letter of two bytes
+    EXPECT_FALSE(installer.Command1.enabled());
+    user().paste(installer.Section_Name, "T");
+    EXPECT_TRUE(installer.Command1.enabled());
+}
 
 TEST_F(PatchsetInstallTest, RemoveAllEmptiesTheForm)
 {
@@ -372,6 +445,62 @@ TEST_F(EnableTest, WithoutADefaultLineInVendorsNothingIsChangedOrStarted)
     EXPECT_EQ(run->machine().record().starts().size(), starts);
     EXPECT_FALSE(installer.Timer1.running());
     EXPECT_TRUE(installer.Command5.enabled());
+}
+
+// Only [vendors]' own "default" key names the set the driver loads.
+TEST_F(EnableTest, OnlyTheDefaultKeyOfVendorsIsReplaced)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::string> iw_ini;
+        std::optional<std::string> replaced; // the line that becomes "default=MYSET"; none: refused
+    };
+    const std::vector<Case> cases{
+        {"the key in any case, with blanks", {"[vendors]", "ark=ark.fff", "Default = ark", "[patch editor]"},
+         "Default = ark"},
+        {"the first of two", {"[vendors]", "default=a", "default=b", "[patch editor]"}, "default=a"},
+        {"a blank-padded header", {" [Vendors] ", "default=ark", "[patch editor]"}, "default=ark"},
+        {"a default of a later section", {"[vendors]", "ark=ark.fff", "[languages]", "default=english", "[patch editor]"},
+         std::nullopt},
+        {"default= inside other lines",
+         {"[vendors]", "ark=default=x", "nodefault=y", ";default=z", "[patch editor]"}, std::nullopt},
+        {"a default before the section", {"default=english", "[vendors]", "ark=ark.fff", "[patch editor]"},
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        builder.iw_ini(c.iw_ini);
+        auto& installer = installed();
+        auto expected = iw_ini();
+        const auto starts = run->machine().record().starts().size();
+        if (c.replaced) {
+            const auto at = std::find(expected.begin(), expected.end(), *c.replaced);
+            ASSERT_NE(at, expected.end());
+            *at = "default=MYSET";
+        } else {
+            user().expect({"Patchset not enabled", MsgAnswer::Ok, support::BoxText::containing("no \"default=\" line"),
+                           toolkit::MsgButtons::Ok, toolkit::MsgIcon::Critical});
+        }
+        user().click(installer.Command5);
+        user().verify();
+        EXPECT_EQ(iw_ini(), expected);
+        EXPECT_EQ(installer.Timer1.running(), c.replaced.has_value());
+        EXPECT_EQ(run->machine().record().starts().size(), starts + (c.replaced ? 1 : 0));
+        run.reset();
+    }
+}
+
+TEST_F(EnableTest, TheNameDefaultIsRefusedAtEnableToo)
+{
+    auto& installer = installed();
+    const auto before = iw_ini();
+    installer.Section_Name.set_text("DEFAULT");
+    user().expect({"Invalid section name", MsgAnswer::Ok, support::BoxText::containing("\"DEFAULT\""),
+                   toolkit::MsgButtons::Ok, toolkit::MsgIcon::Critical});
+    user().click(installer.Command5);
+    user().verify();
+    EXPECT_EQ(iw_ini(), before);
+    EXPECT_FALSE(installer.Timer1.running());
 }
 
 TEST_F(EnableTest, AnIwIniThatCannotBeReplacedIsLeftAsItWas)

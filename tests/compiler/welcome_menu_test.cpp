@@ -45,6 +45,23 @@ TEST_F(WelcomeMenuTest, ContinueSwapsTheWelcomeForTheMenu)
     EXPECT_FALSE(run.user.program_ended());
 }
 
+TEST_F(WelcomeMenuTest, TheWelcomeOpensWithTheFocusOnContinueSoEnterGoesOn)
+{
+    BankwrightRun run(builder);
+    run.program.start();
+    auto& welcome = run.program.welcome();
+    ASSERT_NE(welcome.focused_control(), nullptr);
+    EXPECT_EQ(welcome.focused_control(), &welcome.Command2);
+    run.user.press_key(welcome, toolkit::keys::Tab);
+    EXPECT_EQ(welcome.focused_control(), &welcome.Command1);
+    run.user.press_key(welcome, toolkit::keys::Tab);
+    EXPECT_EQ(welcome.focused_control(), &welcome.Command2);
+
+    run.user.press_key(welcome, toolkit::keys::Return);
+    EXPECT_FALSE(run.user.program_ended());
+    EXPECT_TRUE(run.program.menu().visible());
+}
+
 TEST_F(WelcomeMenuTest, QuitNowEndsTheProgramAtOnce)
 {
     BankwrightRun run(builder);

@@ -247,6 +247,14 @@ INSTANTIATE_TEST_SUITE_P(Causes, ResetFailureTest,
                                            ResetFailure{"BatchFileLocked", std::nullopt, true}),
                          [](const auto& param_info) { return std::string(param_info.param.what); });
 
+std::string repeat(const std::string& letter, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += letter;
+    return out;
+}
+
 struct MemoryCase {
     const char* what;
     std::optional<std::vector<std::string>> log;  // none: as the tool wrote it
@@ -306,6 +314,11 @@ INSTANTIATE_TEST_SUITE_P(
                       MemoryCase{"Fifty", std::vector<std::string>{"a", "b", std::string(50, 'y')},
                                  std::string(49, 'y'), true},
                       MemoryCase{"OneCharacter", std::vector<std::string>{"a", "b", "."}, "", true},
+                      // Letters, not bytes: a wide letter is cut whole or kept whole.
+                      MemoryCase{"SixtyWideLetters", std::vector<std::string>{"a", "b", repeat("\xC3\xA9", 60)},
+                                 repeat("\xC3\xA9", 49), true},
+                      MemoryCase{"AWideLastLetter", std::vector<std::string>{"a", "b", "4 MB \xE2\x82\xAC"}, "4 MB ",
+                                 true},
                       MemoryCase{"Busy", std::vector<std::string>{"a", "b", "x Card is busy."}, "", false},
                       MemoryCase{"TwoLines", std::vector<std::string>{"a", "b"}, "", false},
                       MemoryCase{"EmptyThirdLine", std::vector<std::string>{"a", "b", ""}, "", false},
