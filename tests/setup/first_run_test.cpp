@@ -17,6 +17,9 @@
 #include "tools/AllTools.h"
 #include "tools/Iwcfgpnl.h"
 #include "tools/IwcfgpnlWindow.h"
+#include "tools/Notepad.h"
+#include "tools/NotepadWindow.h"
+#include "toolkit/Keys.h"
 #include "tools/SupportFileContents.h"
 #include "toolkit/Application.h"
 
@@ -234,6 +237,32 @@ TEST_F(FirstRun, ProgramOnDriveCBankOffTheCdAndThePlayListSurvivesARestart)
         EXPECT_EQ(kvx.program.player().Play_List.items(), std::vector<std::string>{song});
         EXPECT_TRUE(kvx.user.dialogs().boxes().empty());
     }
+}
+
+// The Notepad the first run opened still holds IW.INI as it was before the patch sets went in; a
+// later Ctrl+S there must not undo the install without a word.
+TEST_F(FirstRun, TheOldTextInTheFirstRunsNotepadDoesNotSilentlyUndoTheInstall)
+{
+    KvxStart kvx(root);
+    kvx.user.expect_box("Please insert Vornal Zadeziroz CD-ROM", MsgAnswer::Ok);
+    kvx.user.expect_box("Files found in D:\\ZADEZIR!", MsgAnswer::No);
+    kvx.expect_iw_ini_boxes();
+    kvx.start_and_enable();
+    const std::string installed = kvx.file("C:\\IWAVE\\IW.INI");
+    ASSERT_NE(installed.find("[vendor vornal_full_stereo]"), std::string::npos);
+
+    auto tasks = kvx.machine.programs().running_tasks("notepad.exe");
+    ASSERT_EQ(tasks.size(), 1u);
+    auto& notepad = *static_cast<tools::Notepad*>(kvx.machine.programs().program(tasks[0]))->window();
+    EXPECT_EQ(notepad.document.text().find("vornal"), std::string::npos);  // the old text
+    notepad.document.user_edit(notepad.document.text() + "; a late edit\r\n");
+    kvx.user.expect({"Notepad", MsgAnswer::No,
+                     support::BoxText::containing("The file C:\\IWAVE\\IW.INI has been changed by another program"),
+                     toolkit::MsgButtons::YesNo, toolkit::MsgIcon::Exclamation});
+
+    kvx.user.press_key(notepad, 'S', toolkit::Shift::Ctrl);
+
+    EXPECT_EQ(kvx.file("C:\\IWAVE\\IW.INI"), installed);
 }
 
 TEST_F(FirstRun, YesAtTheLowSpaceQuestionUsesTheBankOffTheCd)
