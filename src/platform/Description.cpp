@@ -120,6 +120,18 @@ void Description::set_tool_value(const std::string& tool, const std::string& key
 
 void Description::add_tool(const std::string& tool) { tools_[to_lower_ascii(tool)]; }
 
+const std::map<std::string, std::vector<std::string>>& Description::tool_keys()
+{
+    // Kept with the programs that read them: Iwinit, DosPlayer, Logmidi, Gipc.
+    static const std::map<std::string, std::vector<std::string>> keys{
+        {"gipc.exe", {"delay"}},
+        {"iwinit.exe", {"busy", "delay"}},
+        {"logmidi.exe", {"delay"}},
+        {"play.exe", {"memory"}},
+    };
+    return keys;
+}
+
 void Description::add_fault(FaultSpec fault) { faults_.push_back(std::move(fault)); }
 
 std::string Description::to_text() const

@@ -105,13 +105,16 @@ public:
     void set_midi_out(MidiDeviceSpec described);
     void set_midi_in(MidiDeviceSpec described);
 
-    // [tool <file name>]: free-form keys for the machine's programs. Tool names are case-blind
-    // ("IWINIT.EXE" is "iwinit.exe").
+    // [tool <file name>]: keys for the machine's programs, each one the program reads (tool_keys).
+    // Tool names are case-blind ("IWINIT.EXE" is "iwinit.exe").
     std::optional<std::string> tool_value(std::string_view tool, std::string_view key) const;
     void set_tool_value(const std::string& tool, const std::string& key, const std::string& value);
     // A [tool] section, even without keys.
     void add_tool(const std::string& tool);
     const std::map<std::string, std::map<std::string, std::string>>& tools() const { return tools_; }
+    // The keys each program of the machine reads from its [tool] section, by lower-case file name.
+    // A program not listed reads none.
+    static const std::map<std::string, std::vector<std::string>>& tool_keys();
 
     // [fault]: files that refuse writes (read only) or every access (locked).
     const std::vector<FaultSpec>& faults() const { return faults_; }

@@ -282,6 +282,28 @@ struct Parser {
         description.add_fault(fault);
     }
 
+    // A key no program reads would be taken and do nothing: it is refused like any unknown key.
+    void tool_key(const std::string& key, std::string_view value)
+    {
+        const auto& all = Description::tool_keys();
+        auto keys = all.find(to_lower_ascii(tool));
+        if (keys == all.end()) {
+            std::string readers;
+            for (const auto& [name, known] : all)
+                readers += (readers.empty() ? "" : ", ") + name;
+            fail("no key in [" + section_name + "]; only " + readers + " read keys");
+        }
+        bool known = false;
+        std::string list;
+        for (const auto& k : keys->second) {
+            known = known || k == key;
+            list += (list.empty() ? "" : ", ") + k;
+        }
+        if (!known)
+            fail("one of the keys " + list + " in [" + section_name + "]");
+        description.set_tool_value(tool, key, std::string(value));
+    }
+
     void key_line(std::string_view line)
     {
         auto equals = line.find('=');
@@ -301,7 +323,7 @@ struct Parser {
         case Section::MidiOut:
         case Section::MidiIn: midi_key(key, value); break;
         case Section::Fault: fault_key(key, value); break;
-        case Section::Tool: description.set_tool_value(tool, key, std::string(value)); break;
+        case Section::Tool: tool_key(key, value); break;
         case Section::Environment: {
             for (const auto& [name, old] : description.environment())
                 if (iequals(name, key))

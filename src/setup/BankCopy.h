@@ -27,6 +27,9 @@ inline constexpr std::int64_t update_mode_requirement = 1000000;
 // are copied from `Dat_Dir` into the target one by one, each failure skipped. A file counts as copied
 // when its copy is more than 10 bytes long; only then does the bar advance. Too little space asks
 // whether to use the bank where it lies (Yes: nothing is copied) or to quit (No ends the program).
+// After the copy every file on the source must have arrived with its source's size; when one did
+// not, a box names each such file and why, and asks the same: Yes uses the bank where it lies
+// (`Direct_Use` back to "True", so nothing names the target), No ends the program.
 void Start_CDROM_INSTALL(Splashscreen& splash, Drive_Selection& chooser);
 
 } // namespace setup

@@ -3,6 +3,7 @@
 #include "tools/DemoAssociation.h"
 #include "tools/DemoCdrom.h"
 #include "tools/DemoPatches.h"
+#include "tools/DemoProgramDirectory.h"
 #include "tools/DemoSongs.h"
 #include "tools/DriverTools.h"
 #include "tools/Gipc.h"
@@ -30,6 +31,7 @@ std::vector<platform::DemoPart> demo_parts()
     return {
         [](platform::MachineLayout& layout) { add_demo_driver_tools(layout); },
         [](platform::MachineLayout& layout) { DemoCdrom::add_to(layout); },
+        [](platform::MachineLayout& layout) { add_program_directory(layout, demo_program_directory); },
         [](platform::MachineLayout& layout) { Regedit::add_to_demo(layout); },
         [](platform::MachineLayout& layout) { Notepad::add_to_demo(layout); },
         [](platform::MachineLayout& layout) { add_demo_songs(layout); },

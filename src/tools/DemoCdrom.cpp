@@ -1,11 +1,11 @@
 #include "tools/DemoCdrom.h"
 
+#include "tools/DemoProgramDirectory.h"
+
 #include "tools/FffWriter.h"
-#include "tools/SupportFileContents.h"
 
 #include "platform/FileSystem.h"
 #include "platform/MachineLayout.h"
-#include "platform/ProgramRegistry.h"
 
 #include <algorithm>
 #include <array>
@@ -225,10 +225,7 @@ void DemoCdrom::add_to(platform::MachineLayout& layout)
     for (const std::string& name : bank_files())
         layout.add_file(join(bank_directory, name), bank_file_bytes(name));
 
-    layout.add_file(join(program_directory, "KVX.EXE"), platform::ProgramRegistry::stub_bytes("kvx.exe"));
-    for (int n = 1; n <= 8; ++n)
-        layout.add_file(join(program_directory, support_file_name(n)), support_file_bytes(n));
-    layout.add_file(join(program_directory, "README.TXT"), readme_text());
+    add_program_directory(layout, program_directory);
 
     for (int n = 2; n <= 34; ++n)
         layout.add_file(join(digests_directory, "Digest" + std::to_string(n) + ".txt"), digest_text(n));

@@ -12,7 +12,7 @@ namespace tools {
 
 // The soundbank CD-ROM of the demo machine, in drive D:
 //   D:\ZADEZIR   the eleven bank files: eight .FFF patch directories and three .DAT sample files
-//   D:\KVX       the program file KVX.EXE, the support files DATA1.PAK to DATA8.PAK and README.TXT
+//   D:\KVX       the control panel's directory as it ships (add_program_directory)
 //   D:\Digests   Digest2.txt to Digest34.txt, read by the keep-awake
 // Everything is made here; the .FFF files come from FffWriter and point into the .DAT files.
 class DemoCdrom {

@@ -10,15 +10,15 @@ namespace tools {
 
 namespace {
 
-std::string read_document(platform::FileSystem& files, const std::string& path)
+std::optional<std::string> read_document(platform::FileSystem& files, const std::string& path)
 {
     if (path.empty())
-        return {};
+        return std::nullopt;
     try {
         return files.read_bytes(path);
     } catch (const platform::Error& error) {
         if (error.error_code() == platform::ErrorCode::FileNotFound)
-            return {};
+            return std::nullopt;
         throw;
     }
 }
@@ -33,7 +33,8 @@ NotepadWindow::NotepadWindow(toolkit::Application& app, platform::FileSystem& fi
       files_(files),
       path_(std::move(path))
 {
-    std::string text = read_document(files_, path_);
+    known_ = read_document(files_, path_);
+    std::string text = known_.value_or("");
     if (!path_.empty()) {
         // The title shows the name as the file system keeps it.
         try {
@@ -80,14 +81,38 @@ std::string NotepadWindow::file_name() const
     return slash == std::string::npos ? path_ : path_.substr(slash + 1);
 }
 
+std::optional<std::string> NotepadWindow::on_disk() const
+{
+    try {
+        return read_document(files_, path_);
+    } catch (const platform::Error&) {
+        // Unreadable now: the write below reports what is wrong.
+        return known_;
+    }
+}
+
+bool NotepadWindow::may_replace()
+{
+    if (on_disk() == known_)
+        return true;
+    auto answer = app().msg_box("The file " + path_ + " has been changed by another program since it was opened here."
+                                    "\r\n\r\nDo you want to replace it with this text?  No keeps the newer file.",
+                                toolkit::MsgButtons::YesNo, toolkit::MsgIcon::Exclamation, app_title);
+    return answer == toolkit::MsgAnswer::Yes;
+}
+
 bool NotepadWindow::save()
 {
+    bool named_now = false;
     if (path_.empty()) {
         std::string answer = app().input_box("File name:", "Save As");
         if (answer.empty())
             return false;
         path_ = answer;
+        named_now = true;
     }
+    if (!named_now && !may_replace())
+        return false;
     try {
         files_.write_bytes(path_, document.text());
     } catch (const platform::Error& error) {
@@ -96,6 +121,7 @@ bool NotepadWindow::save()
                       toolkit::MsgButtons::Ok, toolkit::MsgIcon::Exclamation, app_title);
         return false;
     }
+    known_ = document.text();
     modified_ = false;
     set_caption(file_name() + " - " + app_title);
     return true;

@@ -59,4 +59,16 @@ std::string support_file_bytes(int number)
     }
 }
 
+std::string setup_nt_reg_bytes(std::string_view bank_directory)
+{
+    std::string escaped;
+    for (char c : bank_directory) {
+        if (c == '\\' || c == '"')
+            escaped += '\\';
+        escaped += c;
+    }
+    return text({"REGEDIT4", "", "[" + std::string(setup_nt_key) + "]", "\"Bank directory\"=\"" + escaped + "\"", "",
+                 "[HKEY_CLASSES_ROOT\\.mid]", "@=\"midfile\"", ""});
+}
+
 } // namespace tools

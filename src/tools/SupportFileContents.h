@@ -25,4 +25,10 @@ std::string support_file_name(int number);
 // The bytes of DATA<number>.PAK. Throws std::out_of_range outside 1 to 8.
 std::string support_file_bytes(int number);
 
+// The registry file a Windows NT user imports from the program's directory: it records where the
+// soundbank lies (`bank_directory`) and gives .mid files their class.
+inline constexpr std::string_view setup_nt_reg_name = "SetupNT.REG";
+inline constexpr std::string_view setup_nt_key = "HKEY_LOCAL_MACHINE\\SOFTWARE\\Vornal\\Zadeziroz";
+std::string setup_nt_reg_bytes(std::string_view bank_directory);
+
 } // namespace tools

@@ -25,8 +25,8 @@ Description full_description()
     d.set_midi_out({-1, "MIDI Mapper", 0});
     d.set_midi_out({0, "UltraSound MIDI Synth", 4});
     d.set_midi_in({0, "UltraSound MIDI In", 0});
-    d.set_tool_value("IWINIT.EXE", "delay ms", "250");
-    d.set_tool_value("gipc.exe", "out of memory", "yes");
+    d.set_tool_value("IWINIT.EXE", "delay", "250");
+    d.set_tool_value("play.exe", "memory", "out");
     d.add_tool("winmixer.exe");
     d.add_fault({FaultKind::ReadOnly, "C:\\IWAVE\\IW.INI"});
     d.add_fault({FaultKind::Locked, "C:\\WINDOWS\\WIN.INI"});
@@ -40,10 +40,11 @@ TEST(Description, WrittenTextReadsBackEqual)
     Description d = full_description();
     Description back = Description::parse(d.to_text(), "machine.ini");
     EXPECT_EQ(back, d);
-    EXPECT_EQ(back.tool_value("iwinit.exe", "delay ms"), "250");
-    EXPECT_EQ(back.tool_value("IWInit.Exe", "delay ms"), "250");
+    EXPECT_EQ(back.tool_value("iwinit.exe", "delay"), "250");
+    EXPECT_EQ(back.tool_value("IWInit.Exe", "delay"), "250");
+    EXPECT_EQ(back.tool_value("play.exe", "memory"), "out");
     EXPECT_FALSE(back.tool_value("iwinit.exe", "busy"));
-    EXPECT_FALSE(back.tool_value("regedit.exe", "delay ms"));
+    EXPECT_FALSE(back.tool_value("regedit.exe", "delay"));
     EXPECT_TRUE(back.tools().contains("winmixer.exe"));
 }
 
@@ -106,6 +107,12 @@ TEST(Description, EveryMalformedLineIsNamedWithItsLine)
         {"[midi out 0]\nopens = yes\n", 1, "name = line"},
         {"[midi out 0]\nname = X\nopens = no\n", 3, "yes or an error code"},
         {"[tool ]\n", 1, "program file name"},
+        {"[tool iwinit.exe]\ndelay ms = 250\n", 2, "one of the keys busy, delay in [tool iwinit.exe]"},
+        {"[tool IWINIT.EXE]\nBusy = yes\n", 2, "one of the keys busy, delay"},
+        {"[tool play.exe]\ndelay = 100\n", 2, "one of the keys memory in [tool play.exe]"},
+        {"[tool logmidi.exe]\ndelay = 5\nmemory = out\n", 3, "one of the keys delay in [tool logmidi.exe]"},
+        {"[tool gipc.exe]\ndelay = 5\ndelay = 6\n", 3, "only once"},
+        {"[tool winmixer.exe]\ndelay = 5\n", 2, "no key in [tool winmixer.exe]; only gipc.exe, iwinit.exe"},
         {"[fault]\nhidden = C:\\X\n", 2, "read only = <path>"},
         {"[fault]\nlocked = X.TXT\n", 2, "full path"},
         {"[environment]\nPATH = a\npath = b\n", 3, "only once"},
@@ -126,6 +133,67 @@ TEST(Description, EveryMalformedLineIsNamedWithItsLine)
             EXPECT_NE(message.find("/m/machine.ini, line " + std::to_string(c.line)), std::string::npos) << message;
         }
     }
+}
+
+TEST(Description, EveryKeyAProgramReadsIsTaken)
+{
+    std::string text;
+    for (const auto& [tool, keys] : Description::tool_keys()) {
+        text += "[tool " + tool + "]\n";
+        for (const auto& key : keys)
+            text += key + " = 1\n";
+    }
+    auto d = Description::parse(text);
+    for (const auto& [tool, keys] : Description::tool_keys())
+        for (const auto& key : keys)
+            EXPECT_EQ(d.tool_value(tool, key), "1") << tool << " " << key;
+}
+
+// The README's example, as printed there: every key it shows is one the machine takes.
+TEST(Description, TheReadmeExampleIsAccepted)
+{
+    auto d = Description::parse(R"(; the demo machine, shortened
+[system]
+windows directory = C:\WINDOWS
+platform = 95
+font height = 13
+restart = allowed
+
+[drive C]
+type = fixed
+path = C
+label = SYSTEM
+
+[drive D]
+type = cdrom
+ready = yes
+
+[drive E]
+type = absent
+
+[environment]
+INTERWAVE = C:\IWAVE\IW.INI
+IWDIR = C:\IWAVE
+
+[card]
+memory = 4194304
+busy = no
+
+[midi out -1]
+name = MIDI Mapper
+
+[midi out 0]
+name = UltraSound MIDI Synth
+
+[tool iwinit.exe]
+delay = 250
+
+[fault]
+read only = C:\IWAVE\IW.INI
+)");
+    EXPECT_EQ(d.tool_value("iwinit.exe", "delay"), "250");
+    ASSERT_EQ(d.faults().size(), 1u);
+    EXPECT_EQ(d.drive('D')->type, DriveType::CdRom);
 }
 
 TEST(Description, ValuesThatCannotBeWrittenAreRefused)

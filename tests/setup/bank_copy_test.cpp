@@ -3,6 +3,7 @@
 #include "setup/BankCopy.h"
 #include "setup/DriveSelection.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <string>
@@ -168,6 +169,96 @@ INSTANTIATE_TEST_SUITE_P(
                     FileCase{"TenBytesDoNotCount", "VORN_IX.FFF", "0123456789", true, 3380 - 60},
                     FileCase{"ElevenBytesCount", "VORN_IX.FFF", "0123456789A", true, 3380}),
     [](const testing::TestParamInfo<FileCase>& param_info) { return std::string(param_info.param.name); });
+
+std::string shortfall_box_text(const std::string& list, const std::string& target, const std::string& source)
+{
+    return "These soundbank files did not arrive whole in " + target + ":  " + list
+        + ".  The soundbank has not been installed there.  Press Yes to use the soundbank where it lies, in " + source
+        + ", or No to quit; the installation will then run again at the next start.";
+}
+
+struct ShortfallCase {
+    const char* name;
+    std::vector<std::string> read_only;  // target files that refuse writes
+    MsgAnswer answer;
+};
+
+void PrintTo(const ShortfallCase& c, std::ostream* os) { *os << c.name; }
+
+class BankCopyShortfall : public BankCopy, public testing::WithParamInterface<ShortfallCase> {};
+
+// A target that refuses writes must not pass for a copy: the box names every file that did not
+// arrive, Yes turns back to the bank where it lies, No ends the program before anything is recorded.
+TEST_P(BankCopyShortfall, FilesThatDidNotArriveAreNamedAndTheCopyIsNotUsed)
+{
+    const ShortfallCase& c = GetParam();
+    for (const auto& name : c.read_only)
+        builder.fault("C:\\VORNAL\\" + name, platform::FaultKind::ReadOnly);
+    builder.free_space('C', setup::copy_mode_requirement);
+    open();
+    found_in("D:\\ZADEZIR");
+    choose("C:\\VORNAL");
+    std::string list;
+    for (const auto& name : c.read_only)
+        list += (list.empty() ? "" : ", ") + name + " (Permission denied)";
+    user->expect(support::ExpectedBox{"Soundbank copy incomplete!", c.answer,
+                                      shortfall_box_text(list, "C:\\VORNAL", "D:\\ZADEZIR"),
+                                      toolkit::MsgButtons::YesNo, toolkit::MsgIcon::Critical});
+
+    copy();
+
+    EXPECT_EQ(user->program_ended(), c.answer == MsgAnswer::No);
+    if (c.answer == MsgAnswer::Yes) {
+        EXPECT_EQ(s().Direct_Use.text(), "True");  // the bank is used where it lies
+    }
+    for (const auto& file : setup::zadeziroz_file_set()) {
+        bool refused = std::find(c.read_only.begin(), c.read_only.end(), std::string(file.name)) != c.read_only.end();
+        EXPECT_EQ(copied("C:\\VORNAL", file.name), !refused) << file.name;
+    }
+}
+
+std::vector<std::string> all_bank_files()
+{
+    std::vector<std::string> names;
+    for (const auto& file : setup::zadeziroz_file_set())
+        names.emplace_back(file.name);
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BankCopy, BankCopyShortfall,
+    testing::Values(ShortfallCase{"OneReadOnlyFileYes", {"V8_IS.FFF"}, MsgAnswer::Yes},
+                    ShortfallCase{"OneReadOnlyFileNo", {"V8_IS.FFF"}, MsgAnswer::No},
+                    ShortfallCase{"TwoReadOnlyFiles", {"VORN_DS.FFF", "VORNAL_I.DAT"}, MsgAnswer::Yes},
+                    ShortfallCase{"WholeTargetReadOnly", all_bank_files(), MsgAnswer::No}),
+    [](const testing::TestParamInfo<ShortfallCase>& param_info) { return std::string(param_info.param.name); });
+
+TEST_F(BankCopy, AFullDriveInUpdateModeNamesTheFileThatDidNotFitAndKeepsTheOldOne)
+{
+    // 1,000,000 bytes free pass the update's check; the new instrument data does not fit.
+    const std::string new_data(1200000, 'n');
+    builder.file("D:\\ZADEZIR\\VORNAL_I.DAT", new_data);
+    builder.file("C:\\OLD\\VORNAL_I.DAT", "old data, long enough");
+    builder.free_space('C', setup::update_mode_requirement);
+    open();
+    found_in("C:\\OLD");
+    act([&] {
+        s().Copy_Target.set_text("C:\\OLD");
+        chooser().Chosen_Dir.set_text("");
+        chooser().set_caption(std::string(setup::Drive_Selection::update_caption));
+    });
+    choose("D:\\ZADEZIR");
+    user->expect(support::ExpectedBox{"Soundbank copy incomplete!", MsgAnswer::Yes,
+                                      shortfall_box_text("VORNAL_I.DAT (Disk full)", "C:\\OLD", "D:\\ZADEZIR"),
+                                      toolkit::MsgButtons::YesNo, toolkit::MsgIcon::Critical});
+
+    copy();
+
+    EXPECT_EQ(builder.bytes("C:\\OLD\\VORNAL_I.DAT"), "old data, long enough");
+    EXPECT_EQ(builder.bytes("C:\\OLD\\VORN_DS.FFF"), big);
+    EXPECT_EQ(s().Direct_Use.text(), "True");
+    EXPECT_EQ(s().Dat_Dir.text(), "D:\\ZADEZIR");
+}
 
 TEST_F(BankCopy, UpdateModeCopiesFromThePickedSourceOverTheOldFiles)
 {

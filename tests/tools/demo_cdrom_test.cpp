@@ -4,6 +4,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Machine.h"
 #include "platform/ProgramRegistry.h"
+#include "platform/Registry.h"
 #include "support/ManualScheduler.h"
 #include "tools/AllTools.h"
 #include "tools/SupportFileContents.h"
@@ -49,15 +50,36 @@ TEST_F(DemoCdrom, HoldsTheBankTheProgramDirectoryAndTheDigests)
     }
     EXPECT_EQ(files().list_files("D:\\ZADEZIR").size(), 11u);
 
-    EXPECT_EQ(platform::ProgramRegistry::marked_name(files().read_bytes("D:\\KVX\\KVX.EXE")), "kvx.exe");
-    for (int n = 1; n <= 8; ++n)
-        EXPECT_EQ(files().read_bytes("D:\\KVX\\" + tools::support_file_name(n)), tools::support_file_bytes(n)) << n;
-    EXPECT_NE(files().read_bytes("D:\\KVX\\README.TXT").find("Vornal Zadeziroz"), std::string::npos);
+    EXPECT_EQ(files().list_files("D:\\KVX").size(), 11u);
 
     EXPECT_FALSE(files().file_exists("D:\\Digests\\Digest1.txt"));
     for (int n = 2; n <= 34; ++n)
         EXPECT_TRUE(files().file_exists("D:\\Digests\\Digest" + std::to_string(n) + ".txt")) << n;
     EXPECT_FALSE(files().file_exists("D:\\Digests\\Digest35.txt"));
+}
+
+// The CD's copy as it ships, and the one the user installed on drive C, which the search meets first.
+TEST_F(DemoCdrom, TheProgramDirectoryIsInstalledOnDriveCAndShipsOnTheCd)
+{
+    for (const std::string dir : {"C:\\KVX", "D:\\KVX"}) {
+        SCOPED_TRACE(dir);
+        EXPECT_EQ(platform::ProgramRegistry::marked_name(files().read_bytes(dir + "\\KVX.EXE")), "kvx.exe");
+        EXPECT_EQ(files().full_path(dir + "\\kvx.exe"), dir + "\\KVX.EXE");  // the search compares names exactly
+        for (int n = 1; n <= 8; ++n)
+            EXPECT_EQ(files().read_bytes(dir + "\\" + tools::support_file_name(n)), tools::support_file_bytes(n)) << n;
+        EXPECT_NE(files().read_bytes(dir + "\\README.TXT").find("Vornal Zadeziroz"), std::string::npos);
+        EXPECT_EQ(files().read_bytes(dir + "\\SetupNT.REG"), tools::setup_nt_reg_bytes("D:\\ZADEZIR"));
+    }
+    EXPECT_FALSE(files().exists("C:\\ZADEZIR"));  // the bank stays on the CD
+}
+
+TEST_F(DemoCdrom, SetupNtRegIsARegistryScriptThatNamesTheBank)
+{
+    platform::Registry registry;
+    registry.import_text(files().read_bytes("C:\\KVX\\SetupNT.REG"), "SetupNT.REG");
+
+    EXPECT_EQ(registry.get_string(tools::setup_nt_key, "Bank directory"), "D:\\ZADEZIR");
+    EXPECT_EQ(registry.get_string("HKEY_CLASSES_ROOT\\.mid", ""), "midfile");
 }
 
 TEST_F(DemoCdrom, TheDriverToolsAndNotepadAreProgramFiles)

@@ -1,5 +1,6 @@
 #include "ToolWindowFixture.h"
 
+#include "platform/FileSystem.h"
 #include "platform/ProgramRegistry.h"
 #include "platform/WindowList.h"
 #include "toolkit/Keys.h"
@@ -98,6 +99,90 @@ TEST_F(Notepad, AMissingFileOpensEmptyAndTheFirstSaveCreatesIt)
     user->click(window.save_button);
 
     EXPECT_EQ(builder.bytes("C:\\IWAVE\\NEW.INI"), "fresh");
+}
+
+const std::string newer = "[vendors]\r\ndefault=newer\r\n";
+
+support::ExpectedBox replace_box(const std::string& path, MsgAnswer answer)
+{
+    return support::ExpectedBox{"Notepad", answer,
+                                "The file " + path + " has been changed by another program since it was opened "
+                                "here.\r\n\r\nDo you want to replace it with this text?  No keeps the newer file.",
+                                toolkit::MsgButtons::YesNo, toolkit::MsgIcon::Exclamation};
+}
+
+struct ChangedOnDiskCase {
+    const char* name;
+    MsgAnswer answer;
+    bool replaced;
+};
+
+void PrintTo(const ChangedOnDiskCase& c, std::ostream* os) { *os << c.name; }
+
+class NotepadChangedOnDisk : public Notepad, public testing::WithParamInterface<ChangedOnDiskCase> {};
+
+// Another program rewrote the file while this window held the old text: a save asks before it
+// writes the old text back over the newer file.
+TEST_P(NotepadChangedOnDisk, ASaveOverANewerFileAsksFirst)
+{
+    auto& window = run();
+    window.document.user_edit("old text, edited");
+    machine->files().write_bytes("C:\\IWAVE\\IW.INI", newer);
+    user->expect(replace_box("C:\\IWAVE\\IW.INI", GetParam().answer));
+
+    user->press_key(window, 'S', toolkit::Shift::Ctrl);
+
+    EXPECT_EQ(iw_ini(), GetParam().replaced ? "old text, edited" : newer);
+    EXPECT_EQ(window.modified(), !GetParam().replaced);
+    EXPECT_TRUE(running(task));
+}
+
+INSTANTIATE_TEST_SUITE_P(Notepad, NotepadChangedOnDisk,
+                         testing::Values(ChangedOnDiskCase{"Yes", MsgAnswer::Yes, true},
+                                         ChangedOnDiskCase{"No", MsgAnswer::No, false}),
+                         [](const testing::TestParamInfo<ChangedOnDiskCase>& param_info) {
+                             return std::string(param_info.param.name);
+                         });
+
+TEST_F(Notepad, AFileMadeSinceItOpenedMissingCountsAsChanged)
+{
+    auto& window = run("C:\\IWAVE\\NEW.INI");
+    window.document.user_edit("mine");
+    machine->files().write_bytes("C:\\IWAVE\\NEW.INI", "theirs");
+    user->expect(replace_box("C:\\IWAVE\\NEW.INI", MsgAnswer::No));
+
+    user->click(window.save_button);
+
+    EXPECT_EQ(builder.bytes("C:\\IWAVE\\NEW.INI"), "theirs");
+}
+
+TEST_F(Notepad, ItsOwnSaveIsNotAChangeByAnotherProgram)
+{
+    auto& window = run();
+    window.document.user_edit("first");
+    user->click(window.save_button);
+    window.document.user_edit("second");
+
+    user->click(window.save_button);  // no box expected
+
+    EXPECT_EQ(iw_ini(), "second");
+}
+
+TEST_F(Notepad, ClosingOverANewerFileKeepsItWhenTheUserSaysNo)
+{
+    auto& window = run();
+    window.document.user_edit("old text, edited");
+    machine->files().write_bytes("C:\\IWAVE\\IW.INI", newer);
+    user->expect(support::ExpectedBox{"Notepad", MsgAnswer::Yes,
+                                      "The text in the IW.INI file has changed.\r\n\r\nDo you want to save the changes?",
+                                      toolkit::MsgButtons::YesNoCancel, toolkit::MsgIcon::Exclamation});
+    user->expect(replace_box("C:\\IWAVE\\IW.INI", MsgAnswer::No));
+
+    user->close(window);
+    user->run_for(0);
+
+    EXPECT_EQ(iw_ini(), newer);
+    EXPECT_TRUE(running(task));  // still open with its text, to be saved elsewhere or dropped
 }
 
 struct CloseCase {
