@@ -3,6 +3,7 @@
 #include "common/Flags.h"
 #include "common/PathHelpers.h"
 #include "common/SettingsKeys.h"
+#include "common/ZadezirozFileSet.h"
 #include "platform/Error.h"
 #include "platform/FileSystem.h"
 #include "platform/Machine.h"
@@ -74,8 +75,8 @@ bool same_name(std::string_view a, std::string_view b)
 
 bool is_bank_file(std::string_view name)
 {
-    return std::any_of(bank_file_names().begin(), bank_file_names().end(),
-                       [&](std::string_view bank) { return same_name(bank, name); });
+    const auto& set = common::zadeziroz_file_set();
+    return std::any_of(set.begin(), set.end(), [&](const common::BankFile& bank) { return same_name(bank.name, name); });
 }
 
 std::string name_list(const std::vector<std::string>& names)
@@ -108,15 +109,6 @@ std::string root_removal_text(const std::vector<RootRemoval>& roots)
 }
 
 } // namespace
-
-const std::array<std::string_view, 11>& bank_file_names()
-{
-    static constexpr std::array<std::string_view, 11> names{"VORN_DS.FFF", "VORN_IS.FFF", "VORN_IM.FFF",
-                                                            "VORN_DM.FFF", "VORN_IX.FFF", "V8_IS.FFF",
-                                                            "V8_IM.FFF",   "V8_IX.FFF",   "VORNAL_D.DAT",
-                                                            "V8_I.DAT",    "VORNAL_I.DAT"};
-    return names;
-}
 
 std::optional<std::string> removable_directory(platform::Machine& machine, const std::string& path)
 {

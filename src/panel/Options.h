@@ -5,10 +5,8 @@
 #include "toolkit/Image.h"
 #include "toolkit/PictureButton.h"
 
-#include <array>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace panel {
@@ -61,8 +59,5 @@ std::optional<std::string> removable_directory(platform::Machine& machine, const
 // A full path with a drive letter that comes to a drive's root ("D:\", "D:\BANK\.."), as "D:\".
 // None for anything else.
 std::optional<std::string> drive_root(platform::Machine& machine, const std::string& path);
-
-// The bank files the first run copies: in a drive's root the removal deletes these and no other.
-const std::array<std::string_view, 11>& bank_file_names();
 
 } // namespace panel

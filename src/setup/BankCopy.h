@@ -1,22 +1,16 @@
 #pragma once
 
-#include <array>
+#include "common/ZadezirozFileSet.h"
+
 #include <cstdint>
-#include <string_view>
 
 namespace setup {
 
 class Drive_Selection;
 class Splashscreen;
 
-// One file of the soundbank and the share of the progress bar its arrival adds.
-struct BankFile {
-    std::string_view name;
-    std::int16_t percent;
-};
-
-// The eleven bank files in their copy order.
-const std::array<BankFile, 11>& zadeziroz_file_set();
+using common::BankFile;
+using common::zadeziroz_file_set;
 
 // Free bytes the copy needs on the target's drive, by mode of the chooser.
 inline constexpr std::int64_t copy_mode_requirement = 130000000;

@@ -6,7 +6,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Registry.h"
 #include "platform/SettingsStore.h"
-#include "setup/BankCopy.h"
+#include "common/ZadezirozFileSet.h"
 #include "setup/Splashscreen.h"
 #include "toolkit/Application.h"
 
@@ -347,7 +347,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Every file the first run copies is one the removal takes from a root.
 TEST_F(OptionsTest, InARootTheRemovalTakesEveryFileTheFirstRunCopies)
 {
-    for (const auto& file : setup::zadeziroz_file_set())
+    for (const auto& file : common::zadeziroz_file_set())
         builder.file("C:\\" + std::string(file.name), "bank");
     builder.setting(kvx_app, "Zadeziroz", "Directory Installed to:", "C:\\");
     show();
@@ -356,9 +356,8 @@ TEST_F(OptionsTest, InARootTheRemovalTakesEveryFileTheFirstRunCopies)
                      BoxText::containing("Left, as they are not the patchset's own: ROOT.DAT, ROOT.FFF."));
     click_in_options(&panel::Options::Command2);
 
-    for (const auto& file : setup::zadeziroz_file_set())
+    for (const auto& file : common::zadeziroz_file_set())
         EXPECT_FALSE(builder.exists("C:\\" + std::string(file.name))) << file.name;
-    EXPECT_EQ(panel::bank_file_names().size(), setup::zadeziroz_file_set().size());
     expect_untouched_files_kept();
 }
 
