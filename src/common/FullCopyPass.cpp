@@ -1,7 +1,11 @@
 #include "common/FullCopyPass.h"
 
+#include "platform/CaseBlind.h"
 #include "platform/Error.h"
 #include "platform/FileSystem.h"
+#include "platform/TextLines.h"
+
+#include <filesystem>
 
 namespace common {
 
@@ -15,6 +19,25 @@ void append(std::vector<std::string>& out, const std::vector<std::string>& lines
 FullCopyResult failure(FullCopyStep step, const platform::Error& error, std::string_view path)
 {
     return {step, error.code(), std::string(path)};
+}
+
+bool same_file(const platform::FileSystem& files, std::string_view a, std::string_view b)
+{
+    try {
+        if (platform::iequals(files.full_path(a), files.full_path(b)))
+            return true;
+        if (!files.file_exists(a) || !files.file_exists(b))
+            return false;
+        std::error_code ec;
+        return std::filesystem::equivalent(files.host_path(a), files.host_path(b), ec);
+    } catch (const platform::Error&) {
+        return false;
+    }
+}
+
+std::string temporary_for(const platform::FileSystem& files, std::string_view iw_ini_path)
+{
+    return std::string(same_file(files, iw_ini_path, vornal_ini_path) ? vornal_ini_spare_path : vornal_ini_path);
 }
 
 } // namespace
@@ -59,30 +82,32 @@ FullCopyResult full_copy_pass(platform::FileSystem& files, std::string_view iw_i
 FullCopyResult rewrite_through_temporary(platform::FileSystem& files, std::string_view iw_ini_path,
                                          const IwIniRewrite& rewrite)
 {
-    std::vector<std::string> original;
+    std::string original;
     try {
-        original = files.read_lines(iw_ini_path);
+        original = files.read_bytes(iw_ini_path);
     } catch (const platform::Error& error) {
         return failure(FullCopyStep::ReadIwIni, error, iw_ini_path);
     }
-    if (original.empty())
+    const std::vector<std::string> lines = platform::split_lines(original);
+    if (lines.empty())
         return {};
 
+    const std::string temporary = temporary_for(files, iw_ini_path);
     try {
-        files.write_lines(vornal_ini_path, rewrite(original));
+        files.write_bytes(temporary, platform::rejoin_lines(original, rewrite(lines)));
     } catch (const platform::Error& error) {
-        return failure(FullCopyStep::WriteTemporary, error, vornal_ini_path);
+        return failure(FullCopyStep::WriteTemporary, error, temporary);
     }
 
     FullCopyResult result;
     try {
-        files.copy_file(vornal_ini_path, iw_ini_path);
+        files.copy_file(temporary, iw_ini_path);
     } catch (const platform::Error& error) {
         result = failure(FullCopyStep::ReplaceIwIni, error, iw_ini_path);
     }
     // The temporary copy goes either way; one left behind is emptied by the next pass.
     try {
-        files.kill(vornal_ini_path);
+        files.kill(temporary);
     } catch (const platform::Error&) {
     }
     return result;

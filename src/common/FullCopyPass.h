@@ -17,9 +17,15 @@ namespace common {
 //
 // IW.INI is read whole before anything is written and is replaced by one atomic copy, so whatever
 // fails, IW.INI is either fully rewritten or left exactly as it was. The result says which step
-// failed, for the caller's message.
+// failed, for the caller's message. Lines end at CR LF, LF or a lone CR; every line copied keeps its
+// own end and every inserted line takes IW.INI's own (rejoin_lines).
+//
+// IW.INI may itself be the file "C:\vornal.ini" (in any letter case, or by another path to the same
+// file): the copy then goes through "C:\vornal2.ini", since copying IW.INI onto itself and deleting
+// the copy would delete IW.INI.
 
 inline constexpr std::string_view vornal_ini_path = "C:\\vornal.ini";
+inline constexpr std::string_view vornal_ini_spare_path = "C:\\vornal2.ini";
 
 inline constexpr std::string_view patch_descriptions_header = "[patch descriptions]";
 inline constexpr std::string_view vendors_header = "[vendors]";
@@ -49,8 +55,8 @@ std::vector<std::string> lines_with_inserts(const std::vector<std::string>& iw_i
 // Runs the pass over the file at `iw_ini_path`. An empty IW.INI has nothing to copy and is left alone.
 FullCopyResult full_copy_pass(platform::FileSystem& files, std::string_view iw_ini_path, const IwIniInserts& inserts);
 
-// The same route for any other change of IW.INI's lines: read whole, `rewrite` applied, written to the
-// temporary file, copied over IW.INI, deleted.
+// The same route for any other change of IW.INI's lines: read whole, `rewrite` applied to the lines'
+// texts, written to the temporary file, copied over IW.INI, deleted.
 using IwIniRewrite = std::function<std::vector<std::string>(const std::vector<std::string>&)>;
 FullCopyResult rewrite_through_temporary(platform::FileSystem& files, std::string_view iw_ini_path,
                                          const IwIniRewrite& rewrite);

@@ -286,8 +286,13 @@ void FileSystem::check_writable(const ResolvedPath& file) const
         throw Error(ErrorCode::PathNotFound, file.windows());
     if (file.directory)
         throw Error(ErrorCode::PathFileAccess, file.windows());
-    if (faults_.contains(file.key()))
+    if (faults_.contains(file.key()) || held_read_only(file))
         throw Error(ErrorCode::PermissionDenied, file.windows());
+}
+
+bool FileSystem::held_read_only(const ResolvedPath& file) const
+{
+    return file.exists && !file.directory && host_file_read_only(file.host);
 }
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/Description.h"
 #include "platform/DirectoryListing.h"
 #include "platform/ListingCache.h"
+#include "platform/TextLines.h"
 #include "platform/TextReader.h"
 #include "platform/WindowsPath.h"
 
@@ -18,10 +19,6 @@ namespace platform {
 
 class Drives;
 struct ResolvedPath;
-
-// Lines as the machine's text files hold them.
-std::vector<std::string> split_lines(std::string_view bytes);  // ends at CR or CR LF; last line may lack one
-std::string join_lines(const std::vector<std::string>& lines); // every line ends with CR LF
 
 // Case-blind match of a file name against one pattern with * and ? ("*.*" matches every name,
 // "NAME.*" also matches "NAME").
@@ -44,10 +41,11 @@ bool wildcard_match(std::string_view pattern, std::string_view name);
 //     (< > : " | ? * or a control character) or a name of only dots: Error 52 (Bad file name or number).
 //
 // Every write (whole file, append, bytes at an offset, copy) writes a new copy beside the file and
-// renames it over the old one, so a failed write leaves the old file exactly as it was. Writes to a
-// CD-ROM drive fail with 75 (Path/File access error); to a file marked read only with 70; every
-// access to a file marked locked fails with 70; a write that does not fit a drive with fixed free
-// space fails with 61 (Disk full). Bytes are held in std::string.
+// renames it over the old one, so a failed write leaves the old file exactly as it was, and a
+// rewritten file keeps its host mode. Writes to a CD-ROM drive fail with 75 (Path/File access error);
+// writes, deletes and renames of a file marked read only, or of one the host holds read-only (no
+// write bit for anyone), with 70; every access to a file marked locked fails with 70; a write that
+// does not fit a drive with fixed free space fails with 61 (Disk full). Bytes are held in std::string.
 class FileSystem {
 public:
     FileSystem(Drives& drives, const Description& description);
@@ -86,8 +84,11 @@ public:
 
     // Writing, all atomic. The parent directory must exist (76).
     void write_bytes(std::string_view path, std::string_view bytes);
+    // Over an existing file, a rewrite of its lines (rejoin_lines): kept lines keep their ends, new
+    // ones take the file's own end. A new file gets CR LF.
     void write_lines(std::string_view path, const std::vector<std::string>& lines);
     void append_bytes(std::string_view path, std::string_view bytes);
+    // The lines end with the file's own end; a last line without one is ended first.
     void append_lines(std::string_view path, const std::vector<std::string>& lines);
     // Writes `bytes` at `offset`, creating the file when missing and filling a gap with zeros.
     void write_bytes_at(std::string_view path, std::uint64_t offset, std::string_view bytes);
@@ -127,6 +128,8 @@ private:
     ResolvedPath resolve(std::string_view path, LastComponent last = LastComponent::Name) const;
     void check_readable(const ResolvedPath& file) const;
     void check_writable(const ResolvedPath& file) const;
+    // A file the host holds read-only acts as one marked read only.
+    bool held_read_only(const ResolvedPath& file) const;
     void replace_file(const ResolvedPath& file, std::string_view bytes);
     std::shared_ptr<const DirectoryListing> listing(const ResolvedPath& directory) const;
 

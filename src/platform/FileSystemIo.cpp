@@ -19,33 +19,6 @@ namespace platform {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> split_lines(std::string_view bytes)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] != '\r')
-            continue;
-        lines.emplace_back(bytes.substr(start, i - start));
-        if (i + 1 < bytes.size() && bytes[i + 1] == '\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < bytes.size())
-        lines.emplace_back(bytes.substr(start));
-    return lines;
-}
-
-std::string join_lines(const std::vector<std::string>& lines)
-{
-    std::string out;
-    for (const auto& line : lines) {
-        out += line;
-        out += "\r\n";
-    }
-    return out;
-}
-
 namespace {
 
 bool glob(std::string_view pattern, std::string_view name)
@@ -175,7 +148,14 @@ void FileSystem::write_bytes(std::string_view path, std::string_view bytes) { re
 
 void FileSystem::write_lines(std::string_view path, const std::vector<std::string>& lines)
 {
-    replace_file(resolve(path), join_lines(lines));
+    ResolvedPath file = resolve(path);
+    check_writable(file);
+    std::string original;
+    if (file.exists) {
+        check_readable(file);
+        original = read_host_file(file.host);
+    }
+    replace_file(file, rejoin_lines(original, lines));
 }
 
 void FileSystem::append_bytes(std::string_view path, std::string_view bytes)
@@ -193,7 +173,18 @@ void FileSystem::append_bytes(std::string_view path, std::string_view bytes)
 
 void FileSystem::append_lines(std::string_view path, const std::vector<std::string>& lines)
 {
-    append_bytes(path, join_lines(lines));
+    ResolvedPath file = resolve(path);
+    check_writable(file);
+    std::string content;
+    if (file.exists) {
+        check_readable(file);
+        content = read_host_file(file.host);
+    }
+    const std::string end(line_end_of(content));
+    if (!lines.empty() && !content.empty() && content.back() != '\r' && content.back() != '\n')
+        content += end;
+    content += join_lines(lines, end);
+    replace_file(file, content);
 }
 
 void FileSystem::write_bytes_at(std::string_view path, std::uint64_t offset, std::string_view bytes)
@@ -301,7 +292,7 @@ void FileSystem::rename(std::string_view from_path, std::string_view to_path)
         throw Error(ErrorCode::RenameAcrossDrives, to.windows());
     if (drives_.read_only(from.drive))
         throw Error(ErrorCode::PathFileAccess, from.windows());
-    if (faults_.contains(from.key()))
+    if (faults_.contains(from.key()) || held_read_only(from))
         throw Error(ErrorCode::PermissionDenied, from.windows());
     // Renaming to the same name in another case only changes its case.
     bool same_entry = to.exists && to.host == from.host;

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -72,11 +73,27 @@ std::string read_host_file(const std::filesystem::path& file)
     return bytes;
 }
 
+namespace {
+
+constexpr mode_t write_bits = S_IWUSR | S_IWGRP | S_IWOTH;
+
+bool is_read_only(const struct ::stat& status) { return S_ISREG(status.st_mode) && (status.st_mode & write_bits) == 0; }
+
+} // namespace
+
+bool host_file_read_only(const std::filesystem::path& file)
+{
+    struct ::stat status {};
+    return ::stat(file.c_str(), &status) == 0 && is_read_only(status);
+}
+
 void write_host_file_atomically(const std::filesystem::path& file, std::string_view bytes)
 {
     static std::atomic<unsigned> counter{0};
+    struct ::stat old {};
+    const bool replacing = ::stat(file.c_str(), &old) == 0;
     // A file the host itself holds read-only stays as it is, as Windows would keep it.
-    if (::access(file.c_str(), F_OK) == 0 && ::access(file.c_str(), W_OK) != 0)
+    if (replacing && is_read_only(old))
         throw Error(ErrorCode::PermissionDenied, file.string());
     auto temporary = file.parent_path()
         / (std::string(temporary_prefix) + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-"
@@ -89,6 +106,9 @@ void write_host_file_atomically(const std::filesystem::path& file, std::string_v
         ::unlink(temporary.c_str());
         throw Error(error_code_for_errno(err, static_cast<int>(ErrorCode::PathNotFound)), file.string());
     };
+    // The replacement is the same file to the host: same permissions (fchmod is not cut by the umask).
+    if (replacing && S_ISREG(old.st_mode) && ::fchmod(fd, old.st_mode & 07777) != 0)
+        fail(errno);
     const char* data = bytes.data();
     std::size_t left = bytes.size();
     while (left > 0) {

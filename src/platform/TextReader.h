@@ -7,7 +7,8 @@
 namespace platform {
 
 // A text file open for sequential input, like a file opened For Input: the lines are those of the
-// file when it was opened. A line ends at CR or CR LF; a last line without an end still counts.
+// file when it was opened. A line ends at CR LF, LF or a lone CR; a last line without an end still
+// counts.
 class TextReader {
 public:
     TextReader(std::string path, std::vector<std::string> lines);

@@ -7,6 +7,7 @@
 #include "platform/CaseBlind.h"
 #include "platform/Error.h"
 #include "platform/FileSystem.h"
+#include "platform/TextLines.h"
 
 #include <optional>
 
@@ -14,36 +15,7 @@ namespace tools {
 
 namespace {
 
-// A line with its own end ("\r\n", "\r" or none), so a rewrite can keep every other byte.
-struct RawLine {
-    std::string text;
-    std::string end;
-};
-
-std::vector<RawLine> raw_lines(const std::string& bytes)
-{
-    std::vector<RawLine> lines;
-    std::size_t at = 0;
-    while (at < bytes.size()) {
-        std::size_t cr = bytes.find('\r', at);
-        if (cr == std::string::npos) {
-            lines.push_back({bytes.substr(at), ""});
-            break;
-        }
-        std::size_t next = cr + 1 < bytes.size() && bytes[cr + 1] == '\n' ? cr + 2 : cr + 1;
-        lines.push_back({bytes.substr(at, cr - at), bytes.substr(cr, next - cr)});
-        at = next;
-    }
-    return lines;
-}
-
-std::string joined(const std::vector<RawLine>& lines)
-{
-    std::string out;
-    for (const RawLine& line : lines)
-        out += line.text + line.end;
-    return out;
-}
+using RawLine = platform::TextLine;
 
 struct Entry {
     std::string key;
@@ -80,11 +52,13 @@ std::vector<Entry> entries(const std::vector<std::string>& lines, std::string_vi
 
 std::string with_default(const std::string& bytes, const std::string& name)
 {
-    std::vector<RawLine> lines = raw_lines(bytes);
+    std::vector<RawLine> lines = platform::split_text_lines(bytes);
     const std::string line = "default=" + name;
-    auto end_last_line = [&lines] {
+    // New lines take the file's own line end.
+    const std::string end(platform::line_end_of(bytes));
+    auto end_last_line = [&lines, &end] {
         if (!lines.empty() && lines.back().end.empty())
-            lines.back().end = "\r\n";
+            lines.back().end = end;
     };
     for (std::size_t v = 0; v < lines.size(); ++v) {
         auto section = section_of(lines[v].text);
@@ -95,18 +69,18 @@ std::string with_default(const std::string& bytes, const std::string& name)
             auto e = entry_of(lines[i].text);
             if (e && platform::iequals(e->key, "default")) {
                 lines[i].text = line;
-                return joined(lines);
+                return platform::join_text_lines(lines);
             }
         }
         if (lines[v].end.empty())
-            lines[v].end = "\r\n";
-        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(v + 1), RawLine{line, "\r\n"});
-        return joined(lines);
+            lines[v].end = end;
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(v + 1), RawLine{line, end});
+        return platform::join_text_lines(lines);
     }
     end_last_line();
-    lines.push_back({"[vendors]", "\r\n"});
-    lines.push_back({line, "\r\n"});
-    return joined(lines);
+    lines.push_back({"[vendors]", end});
+    lines.push_back({line, end});
+    return platform::join_text_lines(lines);
 }
 
 std::string join_path(const std::string& directory, const std::string& file)

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -97,14 +98,133 @@ TEST_F(FullCopyPassOnMachine, RewritesIwIniWithCrLfAndRemovesTheTemporaryCopy)
     EXPECT_FALSE(builder.exists("C:\\vornal.ini"));
 }
 
-TEST_F(FullCopyPassOnMachine, KeepsALineThatEndsInABareCarriageReturn)
+// Every copied line keeps its bytes and its own end; an inserted line takes IW.INI's own end; the file
+// ends as it ended.
+TEST_F(FullCopyPassOnMachine, KeepsEachLinesEndAndGivesInsertedLinesTheFilesOwn)
 {
-    builder.file("C:\\IWAVE\\IW.INI", "[vendors]\rdefault=x");
-    builder.env("INTERWAVE", "C:\\IWAVE\\IW.INI");
-    auto machine = builder.open(scheduler);
+    struct Case {
+        const char* what;
+        std::string before;
+        std::string after;
+    };
+    const std::string lines[] = {"[patch descriptions]", "a=A", "[vendors]", "default=a", "[patch editor]", "x=1"};
+    auto joined = [&](const std::string& end) {
+        std::string out;
+        for (const auto& line : lines)
+            out += line + end;
+        return out;
+    };
+    auto expected = [](const std::string& end) {
+        std::string out;
+        for (const char* line : {"[patch descriptions]", "d1", "d2", "a=A", "[vendors]", "v1", "default=a", "[vendor x]",
+                                 "f=D:\\", "", "[patch editor]", "x=1"})
+            out += line + end;
+        return out;
+    };
+    const Case cases[] = {
+        {"CR LF", joined("\r\n"), expected("\r\n")},
+        {"LF", joined("\n"), expected("\n")},
+        {"lone CR", joined("\r"), expected("\r")},
+        {"mixed", "[patch descriptions]\r\na=A\n[vendors]\ndefault=a\r[patch editor]\nx=1\n",
+         "[patch descriptions]\r\nd1\nd2\na=A\n[vendors]\nv1\ndefault=a\r[vendor x]\nf=D:\\\n\n[patch editor]\nx=1\n"},
+        {"no final line end", joined("\n").substr(0, joined("\n").size() - 1), expected("\n").substr(0, expected("\n").size() - 1)},
+        {"a bare CR and no final end", "[vendors]\rdefault=x", "[vendors]\rv1\rdefault=x"},
+        {"the editor header last without an end", "[vendors]\r\ndefault=a\r\n[patch editor]",
+         "[vendors]\r\nv1\r\ndefault=a\r\n[vendor x]\r\nf=D:\\\r\n\r\n[patch editor]"},
+        {"the vendors header last without an end", "[patch descriptions]\n[vendors]",
+         "[patch descriptions]\nd1\nd2\n[vendors]\nv1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        support::MachineBuilder local;
+        local.iw_ini({});
+        local.file("C:\\IWAVE\\IW.INI", c.before);
+        auto machine = local.open(scheduler);
+        ASSERT_TRUE(full_copy_pass(machine->files(), "C:\\IWAVE\\IW.INI", inserts).ok());
+        EXPECT_EQ(local.bytes("C:\\IWAVE\\IW.INI"), c.after);
+        EXPECT_FALSE(local.exists("C:\\vornal.ini"));
+    }
+}
 
+// Enable!'s route: one line changed, every other byte as it was.
+TEST_F(FullCopyPassOnMachine, ARewriteThroughTheTemporaryKeepsEveryOtherByte)
+{
+    const std::string before = "[vendors]\nvornal_full_mono=vorn_im.fff, vorn_dm.fff\r\ndefault=vornal_full_mono\n"
+                               "[languages]\rdefault=english";
+    builder.iw_ini({});
+    builder.file("C:\\IWAVE\\IW.INI", before);
+    auto machine = builder.open(scheduler);
+    auto result = common::rewrite_through_temporary(machine->files(), "C:\\IWAVE\\IW.INI", [](const Lines& lines) {
+        Lines out = lines;
+        out[2] = "default=MYSET";
+        return out;
+    });
+    ASSERT_TRUE(result.ok());
+    EXPECT_EQ(iw_ini_bytes(), "[vendors]\nvornal_full_mono=vorn_im.fff, vorn_dm.fff\r\ndefault=MYSET\n"
+                              "[languages]\rdefault=english");
+}
+
+// IW.INI at the temporary's own path, in any letter case: the pass takes another temporary, so IW.INI
+// is not copied onto itself and then deleted.
+TEST_F(FullCopyPassOnMachine, AnIwIniThatIsTheTemporaryFileIsRewrittenNotDeleted)
+{
+    struct Case {
+        const char* stored;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"C:\\vornal.ini", "C:\\vornal.ini"},
+        {"C:\\VORNAL.INI", "C:\\VORNAL.INI"},
+        {"C:\\Vornal.Ini", "c:\\VORNAL.ini"},
+        {"C:\\VORNAL.INI", "C:\\IWAVE\\..\\vornal.ini"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        support::MachineBuilder local;
+        local.file(c.stored, "[patch descriptions]\r\n[vendors]\r\ndefault=x\r\n[patch editor]\r\n");
+        local.env("INTERWAVE", c.path);
+        auto machine = local.open(scheduler);
+
+        auto result = full_copy_pass(machine->files(), c.path, inserts);
+        EXPECT_TRUE(result.ok()) << common::full_copy_failure_text(result);
+        EXPECT_EQ(local.bytes(c.stored), "[patch descriptions]\r\nd1\r\nd2\r\n[vendors]\r\nv1\r\ndefault=x\r\n"
+                                         "[vendor x]\r\nf=D:\\\r\n\r\n[patch editor]\r\n");
+        EXPECT_EQ(machine->files().list_files("C:\\", "*.ini"), std::vector<std::string>{std::string(c.stored).substr(3)});
+
+        result = common::rewrite_through_temporary(machine->files(), c.path, [](const Lines& lines) {
+            Lines out = lines;
+            out.back() = "[PATCH EDITOR]";
+            return out;
+        });
+        EXPECT_TRUE(result.ok());
+        EXPECT_EQ(local.lines(c.stored).back(), "[PATCH EDITOR]");
+        EXPECT_EQ(machine->files().list_files("C:\\", "*.ini"), std::vector<std::string>{std::string(c.stored).substr(3)});
+    }
+}
+
+// The programs run as root: IW.INI held read-only by the host is refused by its mode bits and stays
+// as it was; a rewritten IW.INI keeps its mode.
+TEST_F(FullCopyPassOnMachine, IwIniKeepsItsHostModeAndAReadOnlyOneIsRefused)
+{
+    using std::filesystem::perms;
+    auto machine = open();
+    const auto host = machine->files().host_path("C:\\IWAVE\\IW.INI");
+    const std::string before = iw_ini_bytes();
+
+    std::filesystem::permissions(host, perms::owner_read | perms::group_read | perms::others_read);
+    auto result = full_copy_pass(machine->files(), "C:\\IWAVE\\IW.INI", inserts);
+    EXPECT_EQ(result.failed, FullCopyStep::ReplaceIwIni);
+    EXPECT_EQ(result.error, 70);
+    EXPECT_EQ(iw_ini_bytes(), before);
+    EXPECT_EQ(std::filesystem::status(host).permissions() & perms::mask,
+              perms::owner_read | perms::group_read | perms::others_read);
+    EXPECT_FALSE(builder.exists("C:\\vornal.ini"));
+
+    std::filesystem::permissions(host, perms::owner_read | perms::owner_write | perms::group_read);
     ASSERT_TRUE(full_copy_pass(machine->files(), "C:\\IWAVE\\IW.INI", inserts).ok());
-    EXPECT_EQ(iw_ini_bytes(), "[vendors]\r\nv1\r\ndefault=x\r\n");
+    EXPECT_NE(iw_ini_bytes(), before);
+    EXPECT_EQ(std::filesystem::status(host).permissions() & perms::mask,
+              perms::owner_read | perms::owner_write | perms::group_read);
 }
 
 TEST_F(FullCopyPassOnMachine, EmptyIwIniIsLeftAlone)

@@ -86,6 +86,38 @@ TEST_F(IwIniReadersTest, EachReaderFindsItsLineByItsRules)
     }
 }
 
+// Host editors write LF; old files may hold a lone CR. Each reader sees the same lines in all of them.
+TEST_F(IwIniReadersTest, EveryLineEndEndsALine)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"CR LF", "[patch descriptions]\r\nvornal_full_stereo=Vornal full stereo(16)\r\n[vendors]\r\n"
+                  "default=vornal_full_stereo\r\n[patch editor]\r\neffects=on\r\n"},
+        {"LF", "[patch descriptions]\nvornal_full_stereo=Vornal full stereo(16)\n[vendors]\n"
+               "default=vornal_full_stereo\n[patch editor]\neffects=on\n"},
+        {"lone CR", "[patch descriptions]\rvornal_full_stereo=Vornal full stereo(16)\r[vendors]\r"
+                    "default=vornal_full_stereo\r[patch editor]\reffects=on\r"},
+        {"mixed", "[patch descriptions]\r\nvornal_full_stereo=Vornal full stereo(16)\n[vendors]\r"
+                  "default=vornal_full_stereo\n\r\n[patch editor]\reffects=on\n"},
+        {"no final line end", "[patch descriptions]\nvornal_full_stereo=Vornal full stereo(16)\n[vendors]\n"
+                              "default=vornal_full_stereo\n[patch editor]\neffects=on"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        support::MachineBuilder local;
+        local.iw_ini({});
+        local.file("C:\\IWAVE\\IW.INI", c.bytes);
+        support::KvxRun kvx(local);
+        EXPECT_EQ(common::CurrentPatchset(kvx.context), "default=vornal_full_stereo");
+        EXPECT_EQ(common::CurrentEffect(kvx.context), "effects=on");
+        EXPECT_TRUE(kvx.user.dialogs().boxes().empty());
+        EXPECT_EQ(local.bytes("C:\\IWAVE\\IW.INI"), c.bytes);
+    }
+}
+
 TEST_F(IwIniReadersTest, NoAnswerToTheDamagedFileBoxGivesTheEmptyText)
 {
     struct Case {

@@ -1,4 +1,5 @@
 #include "common/ReplaceIwIniLine.h"
+#include "common/IwIniReaders.h"
 #include "platform/Error.h"
 #include "platform/FileSystem.h"
 #include "support/KvxFixture.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -70,6 +72,69 @@ TEST(ReplaceIwIniLine, EveryOtherByteSurvivesAnyNumberOfRewrites)
             expected = replace_all(expected, r.current, r.replacement);
             ASSERT_EQ(builder.bytes(iw_ini_path), expected) << "after " << r.replacement;
         }
+    }
+}
+
+// The control panel's switch: the reader's line is replaced and nothing else, whatever ends the
+// file's lines have. With LF read as no line end, the reader gave the whole file, which the switch
+// then replaced with the one new line.
+TEST(ReplaceIwIniLine, TheReadersLineIsTheOneReplacedWhateverTheLineEnds)
+{
+    const std::vector<std::string> lines{
+        "[setup]",
+        "path=C:\\IWAVE",
+        "[patch descriptions]",
+        "vornal_full_stereo=Vornal full stereo(16)",
+        "vornal_inst_mono=Vornal mono inst.(16)",
+        "[vendors]",
+        "vornal_full_stereo=vorn_im.fff, vorn_is.fff, vorn_ds.fff",
+        "vornal_inst_mono=vorn_im.fff, vorn_ds.fff",
+        "default=vornal_full_stereo",
+        "[vendor vornal_full_stereo]",
+        "vorn_im.fff=C:\\VORNAL",
+        "",
+        "[patch editor]",
+        "effects=on",
+    };
+    auto joined = [&](const std::string& end, bool final_end) {
+        std::string out;
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            out += lines[i] + (i + 1 < lines.size() || final_end ? end : "");
+        return out;
+    };
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"CR LF", joined("\r\n", true)},
+        {"LF", joined("\n", true)},
+        {"lone CR", joined("\r", true)},
+        {"no final line end", joined("\n", false)},
+        {"mixed", "[vendors]\r\nvornal_inst_mono=vorn_im.fff, vorn_ds.fff\ndefault=vornal_full_stereo\r[patch editor]\n"
+                  "effects=on\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        support::MachineBuilder builder;
+        builder.iw_ini({});
+        builder.file(iw_ini_path, c.bytes);
+        support::KvxRun kvx(builder);
+        EditorForm form(kvx.app);
+        const std::string current = common::CurrentPatchset(kvx.context);
+        ASSERT_EQ(current, "default=vornal_full_stereo");
+        EXPECT_EQ(common::Replace_IwIni_Line(kvx.context, form.Editor, current, "default=vornal_inst_mono"),
+                  common::LineReplaced::Yes);
+        EXPECT_EQ(builder.bytes(iw_ini_path),
+                  replace_all(c.bytes, "default=vornal_full_stereo", "default=vornal_inst_mono"));
+        EXPECT_EQ(common::CurrentPatchset(kvx.context), "default=vornal_inst_mono");
+        const std::string effect = common::CurrentEffect(kvx.context);
+        ASSERT_EQ(effect, "effects=on");
+        common::Replace_IwIni_Line(kvx.context, form.Editor, effect, "effects=off");
+        EXPECT_EQ(builder.bytes(iw_ini_path),
+                  replace_all(replace_all(c.bytes, "default=vornal_full_stereo", "default=vornal_inst_mono"),
+                              "effects=on", "effects=off"));
+        EXPECT_TRUE(kvx.user.dialogs().boxes().empty());
     }
 }
 
@@ -151,6 +216,38 @@ TEST(ReplaceIwIniLine, AFailedSaveLeavesIwIniAsItWas)
         EXPECT_EQ(builder.bytes(iw_ini_path), bytes);
         EXPECT_EQ(kvx.machine.files().list_files("C:\\IWAVE"), (std::vector<std::string>{"IW.INI"}));
     }
+}
+
+// As root every write is allowed to the host's access(): a 0444 IW.INI is refused by its mode bits
+// and keeps bytes and mode; a rewritten one keeps its mode.
+TEST(ReplaceIwIniLine, IwIniKeepsItsHostModeAndAReadOnlyOneIsRefused)
+{
+    using std::filesystem::perms;
+    const std::string bytes = "[vendors]\ndefault=vornal_full_mono\neffects=on\n";
+    support::MachineBuilder builder;
+    builder.iw_ini({});
+    builder.file(iw_ini_path, bytes);
+    support::KvxRun kvx(builder);
+    EditorForm form(kvx.app);
+    const auto host = kvx.machine.files().host_path(iw_ini_path);
+    auto mode = [&] { return std::filesystem::status(host).permissions() & perms::mask; };
+
+    const perms read_only = perms::owner_read | perms::group_read | perms::others_read;
+    std::filesystem::permissions(host, read_only);
+    try {
+        common::Replace_IwIni_Line(kvx.context, form.Editor, "default=vornal_full_mono", "default=vornal_full_addon");
+        ADD_FAILURE() << "the save did not fail";
+    } catch (const platform::Error& error) {
+        EXPECT_EQ(error.code(), 70);
+    }
+    EXPECT_EQ(builder.bytes(iw_ini_path), bytes);
+    EXPECT_EQ(mode(), read_only);
+
+    const perms kept = perms::owner_read | perms::owner_write | perms::group_read;
+    std::filesystem::permissions(host, kept);
+    common::Replace_IwIni_Line(kvx.context, form.Editor, "default=vornal_full_mono", "default=vornal_full_addon");
+    EXPECT_EQ(builder.bytes(iw_ini_path), "[vendors]\ndefault=vornal_full_addon\neffects=on\n");
+    EXPECT_EQ(mode(), kept);
 }
 
 } // namespace

@@ -6,30 +6,6 @@
 
 using namespace platform;
 
-TEST(Lines, EndAtCrOrCrLfAndALastLineNeedsNoEnd)
-{
-    struct Case {
-        std::string bytes;
-        std::vector<std::string> lines;
-    };
-    const Case cases[] = {
-        {"", {}},
-        {"a\r\nb\r\n", {"a", "b"}},
-        {"a\rb\r", {"a", "b"}},
-        {"a\r\nb", {"a", "b"}},
-        {"a\r\n\r\n", {"a", ""}},
-        {"\r\n", {""}},
-        {"a\r\r\nb", {"a", "", "b"}},
-        {"a\nb\r\n", {"a\nb"}},        // a lone LF is not a line end
-        {"  blanks stay  \r\n", {"  blanks stay  "}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.bytes);
-        EXPECT_EQ(split_lines(c.bytes), c.lines);
-    }
-    EXPECT_EQ(join_lines({"a", "", "b"}), "a\r\n\r\nb\r\n");
-}
-
 TEST(Wildcards, MatchAsWindowsDoes)
 {
     struct Case {
@@ -160,6 +136,102 @@ TEST_F(FilesTest, RefusedWritesLeaveTheFileAsItWas)
     files().set_fault("C:\\IWAVE\\IW.INI", std::nullopt);
     files().write_lines("C:\\IWAVE\\IW.INI", {"ok"});
     EXPECT_EQ(*builder.bytes("C:\\IWAVE\\IW.INI"), "ok\r\n");
+}
+
+TEST_F(FilesTest, LineWritesKeepTheLineEndsTheFileHas)
+{
+    builder.file("C:\\LF.TXT", "a\nb\n").file("C:\\MIXED.TXT", "a\r\nb\nc\rd").file("C:\\OPEN.TXT", "a\nb");
+    open();
+    files().write_lines("C:\\LF.TXT", {"a", "x", "b"});
+    files().write_lines("C:\\MIXED.TXT", {"a", "b", "C", "d"});
+    files().append_lines("C:\\OPEN.TXT", {"c"});
+    files().append_lines("C:\\LF.TXT", {"y"});
+    files().write_lines("C:\\NEW.TXT", {"a"});
+    EXPECT_EQ(*builder.bytes("C:\\LF.TXT"), "a\nx\nb\ny\n");
+    EXPECT_EQ(*builder.bytes("C:\\MIXED.TXT"), "a\r\nb\nC\r\nd");
+    EXPECT_EQ(*builder.bytes("C:\\OPEN.TXT"), "a\nb\nc\n");
+    EXPECT_EQ(*builder.bytes("C:\\NEW.TXT"), "a\r\n");
+    EXPECT_EQ(files().read_lines("C:\\LF.TXT"), (std::vector<std::string>{"a", "x", "b", "y"}));
+}
+
+namespace {
+
+std::filesystem::perms mode_of(const std::filesystem::path& file)
+{
+    return std::filesystem::status(file).permissions() & std::filesystem::perms::mask;
+}
+
+} // namespace
+
+// The programs run as root, to whom access() grants every write: what the host holds read-only is
+// told by the mode bits alone.
+TEST_F(FilesTest, AFileTheHostHoldsReadOnlyStaysByteForByteAndKeepsItsMode)
+{
+    using std::filesystem::perms;
+    open();
+    const std::string iw = "[vendors]\r\ndefault=x\r\n";
+    const auto host = files().host_path("C:\\IWAVE\\IW.INI");
+    struct Case {
+        const char* what;
+        std::function<void()> call;
+    };
+    const Case cases[] = {
+        {"write", [&] { files().write_bytes("C:\\IWAVE\\IW.INI", "gone"); }},
+        {"write lines", [&] { files().write_lines("c:\\iwave\\iw.ini", {"gone"}); }},
+        {"append", [&] { files().append_bytes("C:\\IWAVE\\IW.INI", "more"); }},
+        {"append lines", [&] { files().append_lines("C:\\IWAVE\\IW.INI", {"more"}); }},
+        {"patch", [&] { files().write_bytes_at("C:\\IWAVE\\IW.INI", 0, "X"); }},
+        {"copy onto", [&] { files().copy_file("C:\\IWAVE\\IWINIT.EXE", "C:\\IWAVE\\IW.INI"); }},
+        {"delete", [&] { files().kill("C:\\IWAVE\\IW.INI"); }},
+        {"delete by pattern", [&] { files().kill("C:\\IWAVE\\*.INI"); }},
+        {"rename", [&] { files().rename("C:\\IWAVE\\IW.INI", "C:\\IWAVE\\OLD.INI"); }},
+    };
+    for (perms mode : {perms::owner_read | perms::group_read | perms::others_read, perms::owner_read,
+                       perms::owner_read | perms::owner_exec | perms::group_read | perms::group_exec}) {
+        std::filesystem::permissions(host, mode);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            EXPECT_EQ(error_of(c.call), 70);
+            EXPECT_EQ(builder.bytes("C:\\IWAVE\\IW.INI"), iw);
+            EXPECT_EQ(mode_of(host), mode);
+        }
+    }
+    EXPECT_EQ(files().read_bytes("C:\\IWAVE\\IW.INI"), iw);
+    EXPECT_EQ(files().list_files("C:\\IWAVE", "*.INI"), std::vector<std::string>{"IW.INI"});
+}
+
+TEST_F(FilesTest, EveryReplacementKeepsTheModeOfTheFileItReplaces)
+{
+    using std::filesystem::perms;
+    open();
+    const auto host = files().host_path("C:\\IWAVE\\IW.INI");
+    struct Case {
+        const char* what;
+        std::function<void()> call;
+    };
+    const Case cases[] = {
+        {"write", [&] { files().write_bytes("C:\\IWAVE\\IW.INI", "new"); }},
+        {"write lines", [&] { files().write_lines("C:\\IWAVE\\IW.INI", {"new"}); }},
+        {"append", [&] { files().append_bytes("C:\\IWAVE\\IW.INI", "more"); }},
+        {"patch", [&] { files().write_bytes_at("C:\\IWAVE\\IW.INI", 0, "X"); }},
+        {"copy onto", [&] { files().copy_file("C:\\IWAVE\\IWINIT.EXE", "C:\\IWAVE\\IW.INI"); }},
+    };
+    const perms modes[] = {
+        perms::owner_read | perms::owner_write | perms::group_read,  // 0640
+        perms::owner_read | perms::owner_write,                      // 0600
+        perms::owner_all | perms::group_read | perms::group_write | perms::others_read,  // 0764
+    };
+    for (perms mode : modes) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            std::filesystem::permissions(host, mode);
+            EXPECT_EQ(error_of(c.call), 0);
+            EXPECT_EQ(mode_of(host), mode);
+        }
+    }
+    // A new file is made as before.
+    files().write_bytes("C:\\NEW.TXT", "x");
+    EXPECT_EQ(mode_of(files().host_path("C:\\NEW.TXT")) & perms::owner_write, perms::owner_write);
 }
 
 TEST_F(FilesTest, FixedFreeSpaceFollowsWritesAndDeletes)

@@ -134,6 +134,19 @@ TEST_F(PlayListTest, TheStoredListIsLoadedAtTheFirstOpeningExactlyAsWritten)
     EXPECT_FALSE(window().MediaBar.button_enabled(MediaButton::Stop));
 }
 
+// A play list saved by a host editor (LF, no end on the last line) is read line by line, and a
+// rewrite keeps its line ends.
+TEST_F(PlayListTest, AStoredListWithOtherLineEndsIsReadByLinesAndKeepsThem)
+{
+    builder.file(player_test::playlist_path, "C:\\MIDI\\A.MID\nC:\\MIDI\\b.mid");
+    open_player();
+    EXPECT_EQ(play_list(), (std::vector<std::string>{"C:\\MIDI\\A.MID", "C:\\MIDI\\b.mid"}));
+
+    user().click(window().File1);
+    user().select(window().File1, file_index("A.MID"));
+    EXPECT_EQ(builder.bytes(player_test::playlist_path), "C:\\MIDI\\A.MID\nC:\\MIDI\\b.mid\nC:\\MIDI\\A.MID");
+}
+
 TEST_F(PlayListTest, OneStoredEntryCanBePlayed)
 {
     builder.file(player_test::playlist_path, "C:\\MIDI\\b.mid\r\n");

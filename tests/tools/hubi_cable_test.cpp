@@ -74,6 +74,31 @@ TEST_F(HubiCable, ItNotesItsDevicesInWinIni)
               (std::vector<std::string>{"[intl]", "[Hubi's MIDI cable]", "Input=1", "Output=2"}));
 }
 
+// A WIN.INI saved by a host editor: its lines end at LF and its last line has no end. Only the
+// cable's two lines change; every other byte stays.
+TEST_F(HubiCable, AWinIniWithOtherLineEndsKeepsThemWhenItsDevicesAreNoted)
+{
+    struct Case {
+        const char* what;
+        std::string before;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"LF", "[windows]\nload=\n[Hubi's MIDI cable]\nInput=1\nOutput=2\n\n[intl]\nsCountry=Sweden",
+         "[windows]\nload=\n[Hubi's MIDI cable]\nInput=1\nOutput=1\n\n[intl]\nsCountry=Sweden"},
+        {"lone CR", "[Hubi's MIDI cable]\rInput=0\rOutput=0\r", "[Hubi's MIDI cable]\rInput=1\rOutput=1\r"},
+        {"mixed", "[windows]\r\n[Hubi's MIDI cable]\nInput=1\r\n[intl]\r\n",
+         "[windows]\r\n[Hubi's MIDI cable]\nInput=1\r\nOutput=1\r\n[intl]\r\n"},
+    };
+    open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        user->act([&] { machine->files().write_bytes("C:\\WINDOWS\\WIN.INI", c.before); });
+        cable("IN=1 OUT=1");
+        EXPECT_EQ(builder.bytes("C:\\WINDOWS\\WIN.INI"), c.after);
+    }
+}
+
 TEST_F(HubiCable, ArgumentsThatNameNoDeviceAreRefused)
 {
     open();

@@ -127,7 +127,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(MissingLineCase{"NoDefaultLine", "[patch descriptions]\r\na=A\r\n[vendors]\r\na=a.fff\r\n",
                                     "[patch descriptions]\r\na=A\r\n[vendors]\r\ndefault=a\r\na=a.fff\r\n"},
                     MissingLineCase{"NoVendorsSection", "[patch descriptions]\r\na=A",
-                                    "[patch descriptions]\r\na=A\r\n[vendors]\r\ndefault=a\r\n"}),
+                                    "[patch descriptions]\r\na=A\r\n[vendors]\r\ndefault=a\r\n"},
+                    // New lines take the file's own line end.
+                    MissingLineCase{"LfNoDefaultLine", "[patch descriptions]\na=A\n[vendors]\na=a.fff\n",
+                                    "[patch descriptions]\na=A\n[vendors]\ndefault=a\na=a.fff\n"},
+                    MissingLineCase{"LoneCrNoVendorsSection", "[patch descriptions]\ra=A",
+                                    "[patch descriptions]\ra=A\r[vendors]\rdefault=a\r"}),
     [](const testing::TestParamInfo<MissingLineCase>& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(Iwcfgpnl, AnIwIniThatCannotBeWrittenIsLeftAsItWas)
