@@ -58,9 +58,10 @@ void write_length(std::string& bytes, std::size_t chunk_at, std::size_t length);
 // equal to the file's, the old text inside the file.
 bool has_bank_header(std::string_view bytes);
 
-// Bank_Head from the chunk at `head_chunk_at`, then `record_count` program records. None when any
-// part is missing, runs past its container or the file, or is not the chunk it should be.
-std::optional<BankLayout> walk_bank(std::string_view bytes, std::size_t head_chunk_at, int record_count);
+// Bank_Head from the chunk at `head_chunk_at`, then every program record up to the end of the file.
+// None when any part is missing, runs past its container or the file, or is not the chunk it should
+// be, and when the bytes after the last whole record do not make one more.
+std::optional<BankLayout> walk_bank(std::string_view bytes, std::size_t head_chunk_at);
 
 // The bank file with `text` in place of its copyright text (everything after the old text shifted
 // along) and the header's length fixed. Needs has_bank_header(). `on_byte` runs once per byte copied

@@ -14,7 +14,7 @@ void connect_bank_editor(Main& main, bankedit::Layers& layers)
     main.show_layers = [&layers] { layers.show(); };
     main.compile_bank = [&main, &layers] {
         const bankedit::BankRequest request{main.Dir1.path(), main.Text1.text(), main.Text2.text()};
-        bankedit::Command2_Click(main.context.machine.files(), {main, main.Label7, main.Shape1, main.Shape2, main.rows},
+        bankedit::Command2_Click(main.context.machine, {main, main.Label7, main.Shape1, main.Shape2, main.rows},
                                  request, layers);
     };
 }
