@@ -3,6 +3,9 @@
 #include "compiler/ConfigurationWriter.h"
 #include "bankedit/RewriteProgress.h"
 #include "platform/FileSystem.h"
+#include "platform/Machine.h"
+#include "platform/Programs.h"
+#include "platform/WindowList.h"
 #include "tools/FffWriter.h"
 #include "tools/Gipc.h"
 #include "tools/ProgramFile.h"
@@ -540,6 +543,49 @@ TEST_F(CompileAfterGipcTest, ABankWithEntriesThePatchListLeftOutIsRefusedUntouch
         EXPECT_EQ(main->Label7.caption(), "Processing stopped, the bank file is unchanged.");
         EXPECT_EQ(main->List1.items(), c.entries);
     }
+}
+
+// The compile window does not wait for gIPC: while it runs, a missing bank file is on its way.
+TEST_F(CompileAfterGipcTest, WhileGipcRunsAMissingBankIsWaitedForThenCompiled)
+{
+    builder.tool("gipc.exe", "delay", "5000");
+    configuration({{"piano", "0", "0", "0"}}, {});
+    read_and_write();
+    EXPECT_TRUE(main->Command2.enabled());
+    user->expect_box("Bank file missing", toolkit::MsgAnswer::Ok,
+                     "Cannot read C:\\PAT\\Temp.fff. Let gIPC finish writing it, then press Compile again.");
+    compile();
+    user->verify();
+    EXPECT_FALSE(bank());
+    EXPECT_EQ(main->rows.count(), 1);
+
+    user->run_for(5000);
+    ASSERT_TRUE(bank());
+    compile();
+    EXPECT_EQ(main->Label7.caption(), "Processing complete, awaiting new orders...");
+}
+
+// A name that keeps its file's trailing blank: gIPC looks for the file without it, says so in its
+// window and ends without writing the bank.
+TEST_F(CompileAfterGipcTest, AfterGipcFailedTheMissingBankPointsToItsMessage)
+{
+    builder.file("C:\\PAT\\flute .pat", std::string(30, 'f'));
+    configuration({{"flute ", "0", "0", "0"}}, {});
+    read_and_write();
+    EXPECT_EQ(main->List1.items(), (Lines{"0=flute "}));
+    EXPECT_EQ(main->Label7.caption(), "Valid gIPC .INI file");
+    EXPECT_TRUE(machine().programs().running_tasks(tools::Gipc::program_name).empty());
+    EXPECT_NE(machine().windows().find(tools::Gipc::finished_window_title), 0u);
+
+    user->expect_box("Bank file missing", toolkit::MsgAnswer::Ok,
+                     "gIPC has ended, but C:\\PAT\\Temp.fff was not written. Look at gIPC's message in its window "
+                     "for the reason.");
+    compile();
+    user->verify();
+    EXPECT_FALSE(bank());
+    EXPECT_EQ(main->List1.items(), (Lines{"0=flute "}));
+    // gIPC's window is still there to read.
+    EXPECT_NE(machine().windows().find(tools::Gipc::finished_window_title), 0u);
 }
 
 } // namespace
