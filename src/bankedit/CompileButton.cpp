@@ -60,7 +60,8 @@ Refusal refusal(const RewriteResult& result, const std::string& bank, bool gipc_
                     "in its place, so there must be one for each entry. The patch list holds only the first "
                     "melodic bank and the drum banks up to 99 of its configuration." + unchanged};
     case RewriteOutcome::CopyrightTooLong:
-        return {"Copyright too long", "The copyright text has more than 220 characters." + unchanged};
+        return {"Copyright text too long", "The copyright text has more than 220 characters. " + bank +
+                                               " was left as it was."};
     case RewriteOutcome::RecordTooLarge:
         return {"Patch too large", "With its layers the patch \"" + result.entry_line + "\" would grow past "
                                    "32767 bytes, more than one patch of a bank file can hold. Take some of "

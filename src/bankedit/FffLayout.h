@@ -16,7 +16,8 @@ namespace bankedit {
 //   offset 0   the file header; its length at 4..5 is the file length - 8
 //   offset 8   the copyright chunk; its text length is the byte at 12, the text starts at 16
 //   16 + n     one further chunk; the file up to its end is the bank head
-//   then one program record per patch-list entry, back to back:
+//   then the program records, back to back to the end of the file (the rewrite wants one for each
+//   entry of the patch list):
 //     a leading chunk, then a container chunk whose first 16 bytes are its head, holding a "PTCH"
 //     chunk, a "LAYR" chunk and the rest of the container (the tail)
 //

@@ -90,7 +90,8 @@ Gipc::Gipc(toolkit::Application& app, std::shared_ptr<FinishedWindows> finished)
 {
 }
 
-Gipc::~Gipc() = default;
+// Whatever ends it, the window it still holds is unloaded before it goes.
+Gipc::~Gipc() { close_window(); }
 
 void Gipc::start()
 {

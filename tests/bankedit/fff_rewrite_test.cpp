@@ -410,6 +410,18 @@ TEST_F(FffRewriteTest, ABankNamedLikeTheWorkFileIsRewrittenInPlace)
     EXPECT_EQ(machine().files().read_bytes(work_file), tools::FffWriter::write(three_patches("Mine")));
 }
 
+// The copyright box cuts a longer text; one set past it still does not reach the one-byte length.
+TEST_F(FffRewriteTest, ACopyrightTextPastTheLimitIsRefused)
+{
+    const std::string before = bank();
+    user->act([&] { main->Text2.set_text(std::string(221, 'c'), toolkit::AllowCallback::No); });
+    user->expect_box("Copyright text too long", toolkit::MsgAnswer::Ok,
+                     "The copyright text has more than 220 characters. C:\\BANK\\Temp.fff was left as it was.");
+    compile();
+    user->verify();
+    expect_refused("Copyright text too long", before);
+}
+
 TEST_F(FffRewriteTest, LayersThatWouldOverflowAContainerAreRefused)
 {
     const tools::FffBank big{"", "TEMP.DAT", {patch("a", 140), patch("b", 140), patch("c", 1)}};
