@@ -384,6 +384,18 @@ TEST_F(FffRewriteTest, AMissingBankFileIsNamedAndNothingIsWritten)
     EXPECT_EQ(main->rows.count(), 3);
 }
 
+TEST_F(FffRewriteTest, ABankFileThatCannotBeReadIsNamedAndLeftAsItWas)
+{
+    const std::string before = bank();
+    machine().files().set_fault(bank_file, platform::FaultKind::Locked);
+    user->expect_box("Bank file unreadable", toolkit::MsgAnswer::Ok,
+                     "Cannot read C:\\BANK\\Temp.fff. It was left as it was.");
+    compile();
+    user->verify();
+    machine().files().set_fault(bank_file, std::nullopt);
+    expect_refused("Bank file unreadable", before);
+}
+
 TEST_F(FffRewriteTest, AFailedWriteLeavesTheBankFileAsItWas)
 {
     const std::string before = bank();
