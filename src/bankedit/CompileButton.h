@@ -3,7 +3,7 @@
 #include "bankedit/FffRewrite.h"
 
 namespace platform {
-class FileSystem;
+class Machine;
 }
 namespace toolkit {
 class Form;
@@ -27,8 +27,9 @@ struct CompileControls {
 
 // "Compile": rewrites the bank file under the busy pointer with the progress bar shown. Once the bank
 // file holds the result, every row and every list of the layer editor is emptied. A bank file that
-// could not be rewritten is named in a box and left as it was, and the rows stay for another try.
-void Command2_Click(platform::FileSystem& files, const CompileControls& controls, const BankRequest& request,
+// could not be rewritten is named in a box with the reason and left as it was, and the rows stay for
+// another try. A missing bank file is waited for only while gIPC still runs on the machine.
+void Command2_Click(platform::Machine& machine, const CompileControls& controls, const BankRequest& request,
                     Layers& layers);
 
 } // namespace bankedit

@@ -80,7 +80,7 @@ bool has_bank_header(std::string_view bytes)
     return fff::copyright_text_at + old_text <= bytes.size();
 }
 
-std::optional<BankLayout> walk_bank(std::string_view bytes, std::size_t head_chunk_at, int record_count)
+std::optional<BankLayout> walk_bank(std::string_view bytes, std::size_t head_chunk_at)
 {
     const auto head = chunk_size(bytes, head_chunk_at, bytes.size());
     if (!head)
@@ -88,7 +88,7 @@ std::optional<BankLayout> walk_bank(std::string_view bytes, std::size_t head_chu
     BankLayout layout;
     std::size_t at = head_chunk_at + *head;
     layout.head = bytes.substr(0, at);
-    for (int k = 0; k < record_count; ++k) {
+    while (at < bytes.size()) {
         auto record = walk_record(bytes, at);
         if (!record)
             return std::nullopt;

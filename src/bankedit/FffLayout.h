@@ -16,7 +16,8 @@ namespace bankedit {
 //   offset 0   the file header; its length at 4..5 is the file length - 8
 //   offset 8   the copyright chunk; its text length is the byte at 12, the text starts at 16
 //   16 + n     one further chunk; the file up to its end is the bank head
-//   then one program record per patch-list entry, back to back:
+//   then the program records, back to back to the end of the file (the rewrite wants one for each
+//   entry of the patch list):
 //     a leading chunk, then a container chunk whose first 16 bytes are its head, holding a "PTCH"
 //     chunk, a "LAYR" chunk and the rest of the container (the tail)
 //
@@ -58,9 +59,10 @@ void write_length(std::string& bytes, std::size_t chunk_at, std::size_t length);
 // equal to the file's, the old text inside the file.
 bool has_bank_header(std::string_view bytes);
 
-// Bank_Head from the chunk at `head_chunk_at`, then `record_count` program records. None when any
-// part is missing, runs past its container or the file, or is not the chunk it should be.
-std::optional<BankLayout> walk_bank(std::string_view bytes, std::size_t head_chunk_at, int record_count);
+// Bank_Head from the chunk at `head_chunk_at`, then every program record up to the end of the file.
+// None when any part is missing, runs past its container or the file, or is not the chunk it should
+// be, and when the bytes after the last whole record do not make one more.
+std::optional<BankLayout> walk_bank(std::string_view bytes, std::size_t head_chunk_at);
 
 // The bank file with `text` in place of its copyright text (everything after the old text shifted
 // along) and the header's length fixed. Needs has_bank_header(). `on_byte` runs once per byte copied

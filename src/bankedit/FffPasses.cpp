@@ -37,8 +37,9 @@ void apply_effects(std::string& bytes, std::size_t from, const std::function<Ent
     }
 }
 
-std::optional<std::string> merge_layers(const BankLayout& layout, const std::vector<std::vector<int>>& partners)
+MergedBank merge_layers(const BankLayout& layout, const std::vector<std::vector<int>>& partners)
 {
+    MergedBank result;
     std::string out = layout.head;
     for (std::size_t r = 0; r < layout.records.size(); ++r) {
         const ProgramRecord& own = layout.records[r];
@@ -56,16 +57,22 @@ std::optional<std::string> merge_layers(const BankLayout& layout, const std::vec
             merged += partner->layer + partner->tail;
 
         const std::size_t container_length = merged.size() - container_at - 8;
-        if (container_length > fff::max_chunk_length)
-            return std::nullopt;
+        if (container_length > fff::max_chunk_length) {
+            result.fault = MergedBank::Fault::ContainerTooLong;
+            result.record = r;
+            return result;
+        }
         merged[container_at + 16 + fff::layer_count_at] = static_cast<char>(layered.size() + 1);
         write_length(merged, container_at, container_length);
         out += merged;
-        if (out.size() - 8 > fff::max_length)
-            return std::nullopt;
+        if (out.size() - 8 > fff::max_length) {
+            result.fault = MergedBank::Fault::FileTooLong;
+            return result;
+        }
     }
     write_length(out, 0, out.size() - 8);
-    return out;
+    result.bytes = std::move(out);
+    return result;
 }
 
 } // namespace bankedit

@@ -25,9 +25,21 @@ struct EntryValues {
 void apply_effects(std::string& bytes, std::size_t from, const std::function<EntryValues(int k)>& values_of,
                    RewriteProgress& progress);
 
+// What merging the layers made, or which length would not fit.
+struct MergedBank {
+    enum class Fault {
+        None,
+        ContainerTooLong, // record `record`'s container would pass a chunk's 32,767 bytes
+        FileTooLong,      // the file would pass 65,535 + 8 bytes
+    };
+    Fault fault = Fault::None;
+    std::size_t record = 0;
+    std::string bytes; // the layered file when there is no fault
+};
+
 // The layered file: the bank head, then each record r with the records of partners[r] (positions in
 // layout.records, in slot order) merged into it, its layer count and container length fixed, and the
-// header's length fixed. None when the file or a container would not fit its 16-bit length.
-std::optional<std::string> merge_layers(const BankLayout& layout, const std::vector<std::vector<int>>& partners);
+// header's length fixed.
+MergedBank merge_layers(const BankLayout& layout, const std::vector<std::vector<int>>& partners);
 
 } // namespace bankedit

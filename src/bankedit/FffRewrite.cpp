@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <string>
 
 namespace bankedit {
 
@@ -65,14 +66,20 @@ std::string work_path(const BankRequest& request)
     return request.directory + "\\" + std::string(work_name) + ".fff";
 }
 
-RewriteOutcome Compile(platform::FileSystem& files, const BankRequest& request, PatchRows& rows,
-                       RewriteProgress& progress)
+RewriteResult Compile(platform::FileSystem& files, const BankRequest& request, PatchRows& rows,
+                      RewriteProgress& progress)
 {
+    RewriteResult result;
+    const auto end_with = [&result](RewriteOutcome outcome) {
+        result.outcome = outcome;
+        return result;
+    };
     const int entries = rows.count();
+    result.entries = entries;
     if (entries == 0)
-        return RewriteOutcome::NoEntries;
+        return end_with(RewriteOutcome::NoEntries);
     if (request.copyright.size() > max_copyright)
-        return RewriteOutcome::TooLarge;
+        return end_with(RewriteOutcome::CopyrightTooLong);
     const std::string bank_file = bank_path(request);
     const std::string work_file = work_path(request);
     // A bank named like the work file is its own work file: deleting that would lose the bank.
@@ -81,16 +88,27 @@ RewriteOutcome Compile(platform::FileSystem& files, const BankRequest& request, 
         toolkit::resume_next([&] { files.kill(work_file); });
 
     std::string bank;
-    if (!toolkit::skip_on_error([&] { bank = files.read_bytes(bank_file); }))
-        return RewriteOutcome::Unreadable;
-    if (!has_bank_header(bank) ||
-        !walk_bank(bank, fff::copyright_text_at + static_cast<std::uint8_t>(bank[fff::copyright_length_at]), entries))
-        return RewriteOutcome::NotABank;
+    if (!toolkit::skip_on_error([&] { bank = files.read_bytes(bank_file); })) {
+        bool there = false;
+        toolkit::skip_on_error([&] { there = files.file_exists(bank_file); });
+        return end_with(there ? RewriteOutcome::Unreadable : RewriteOutcome::Missing);
+    }
+    if (!has_bank_header(bank))
+        return end_with(RewriteOutcome::BadHeader);
+    const auto before =
+        walk_bank(bank, fff::copyright_text_at + static_cast<std::uint8_t>(bank[fff::copyright_length_at]));
+    if (!before)
+        return end_with(RewriteOutcome::BadLayout);
+    result.records = static_cast<int>(before->records.size());
+    // Every pass pairs the k-th record with the k-th entry: any other count would give a record another
+    // entry's settings or drop it from the layered file.
+    if (result.records != entries)
+        return end_with(RewriteOutcome::RecordCount);
 
     progress.start_pass(bank.size());
     std::string work = put_copyright(bank, request.copyright, [&] { progress.advance(1); });
     if (work.size() - 8 > fff::max_length)
-        return RewriteOutcome::TooLarge;
+        return end_with(RewriteOutcome::TooLarge);
     const std::size_t text_end = fff::copyright_text_at + request.copyright.size();
     apply_effects(work, text_end - 2, [&](int k) {
         // More patches than entries: the last entry's values serve the rest.
@@ -99,23 +117,27 @@ RewriteOutcome Compile(platform::FileSystem& files, const BankRequest& request, 
         return values_of(rows.at(row));
     }, progress);
     if (!own_work_file && !toolkit::skip_on_error([&] { files.write_bytes(work_file, work); }))
-        return RewriteOutcome::NotWritten;
+        return end_with(RewriteOutcome::NotWritten);
 
-    const auto layout = walk_bank(work, text_end, entries);
-    if (!layout)
-        return RewriteOutcome::NotABank;
-    const auto layered = merge_layers(*layout, partners_of(rows));
-    if (!layered)
-        return RewriteOutcome::TooLarge;
+    const auto layout = walk_bank(work, text_end);
+    if (!layout || static_cast<int>(layout->records.size()) != entries)
+        return end_with(RewriteOutcome::BadLayout);
+    const MergedBank layered = merge_layers(*layout, partners_of(rows));
+    if (layered.fault == MergedBank::Fault::ContainerTooLong) {
+        result.entry_line = rows.at(static_cast<int>(layered.record)).Entry_Line;
+        return end_with(RewriteOutcome::RecordTooLarge);
+    }
+    if (layered.fault == MergedBank::Fault::FileTooLong)
+        return end_with(RewriteOutcome::TooLarge);
     const bool replaced = toolkit::skip_on_error([&] {
         if (own_work_file) {
-            files.write_bytes(bank_file, *layered);
+            files.write_bytes(bank_file, layered.bytes);
             return;
         }
-        files.write_bytes(work_file, *layered);
+        files.write_bytes(work_file, layered.bytes);
         files.copy_file(work_file, bank_file);
     });
-    return replaced ? RewriteOutcome::Done : RewriteOutcome::NotWritten;
+    return end_with(replaced ? RewriteOutcome::Done : RewriteOutcome::NotWritten);
 }
 
 } // namespace bankedit

@@ -17,7 +17,7 @@ void connect_bank_editor(Main& main, bankedit::Layers& layers)
         // The bank holds its copyright one byte per letter, in the code page its readers use.
         const bankedit::BankRequest request{main.Dir1.path(), main.Text1.text(),
                                             toolkit::letters::to_code_page(main.Text2.text())};
-        bankedit::Command2_Click(main.context.machine.files(), {main, main.Label7, main.Shape1, main.Shape2, main.rows},
+        bankedit::Command2_Click(main.context.machine, {main, main.Label7, main.Shape1, main.Shape2, main.rows},
                                  request, layers);
     };
 }

@@ -23,7 +23,7 @@ void register_all(platform::ProgramRegistry& registry, toolkit::Application& app
     Iwcfgpnl::register_in(registry, app);
     Hwmdcabl::register_in(registry, app);
     Winmixer::register_in(registry, app);
-    Gipc::register_in(registry);
+    Gipc::register_in(registry, app);
 }
 
 std::vector<platform::DemoPart> demo_parts()

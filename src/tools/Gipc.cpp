@@ -3,8 +3,9 @@
 
 #include "tools/FffWriter.h"
 #include "tools/GipcConfig.h"
+#include "tools/GipcWindow.h"
+#include "tools/ShowAsStarted.h"
 
-#include "platform/BasicWindow.h"
 #include "platform/CaseBlind.h"
 #include "platform/Error.h"
 #include "platform/FileSystem.h"
@@ -13,6 +14,7 @@
 
 #include <exception>
 #include <memory>
+#include <vector>
 
 namespace tools {
 
@@ -63,21 +65,47 @@ std::optional<Gipc::Arguments> Gipc::parse_arguments(const std::string& tail)
     return parsed;
 }
 
-void Gipc::register_in(platform::ProgramRegistry& registry)
+// A finished DOS window outlives the program that ran in it. Closed ones go at the next failure (never
+// from inside their own close), the rest with the registration, that is with the machine.
+class Gipc::FinishedWindows {
+public:
+    void keep(std::unique_ptr<GipcWindow> window)
+    {
+        std::erase_if(windows_, [](const auto& kept) { return !kept->is_loaded(); });
+        windows_.push_back(std::move(window));
+    }
+
+private:
+    std::vector<std::unique_ptr<GipcWindow>> windows_;
+};
+
+void Gipc::register_in(platform::ProgramRegistry& registry, toolkit::Application& app)
 {
-    registry.add(program_name, [] { return std::make_unique<Gipc>(); });
+    auto finished = std::make_shared<FinishedWindows>();
+    registry.add(program_name, [&app, finished] { return std::make_unique<Gipc>(app, finished); });
 }
 
-Gipc::Gipc() = default;
-Gipc::~Gipc() = default;
+Gipc::Gipc(toolkit::Application& app, std::shared_ptr<FinishedWindows> finished)
+    : app_(app), finished_(std::move(finished))
+{
+}
+
+// Whatever ends it, the window it still holds is unloaded before it goes.
+Gipc::~Gipc() { close_window(); }
 
 void Gipc::start()
 {
     if (context().style != platform::WindowStyle::Hidden && !context().console) {
-        window_ = std::make_unique<platform::BasicWindow>(context(), window_title);
-        window_->on_close = [this] { fail(BadOutput, "Stopped."); };
+        window_ = std::make_unique<GipcWindow>(app_);
+        // The user closed it while gIPC works: the compile stops with the window.
+        window_->on_unload = [this](toolkit::Cancel&) {
+            write_line("Stopped.");
+            write_line("Nothing written.");
+            exit(BadOutput);
+        };
+        show_as_started(*window_, context().style, Maximize::AsNormal);
     }
-    write_line(banner);
+    say(banner);
     auto parsed = parse_arguments(context().argument_tail);
     if (!parsed) {
         fail(BadConfiguration, "Usage: gipc d:<directory> i:<configuration> n:<name>.fff");
@@ -91,18 +119,43 @@ void Gipc::start()
         compile();
 }
 
+void Gipc::terminate()
+{
+    close_window();
+    exit(BadOutput);
+}
+
+void Gipc::say(const std::string& line)
+{
+    write_line(line);
+    if (window_)
+        window_->add_line(line);
+}
+
 void Gipc::fail(Exit code, const std::string& why)
 {
-    write_line(why);
-    write_line("Nothing written.");
-    finish(code);
+    say(why);
+    say("Nothing written.");
+    if (window_) {
+        window_->on_unload = nullptr;
+        window_->program_ended();
+        finished_->keep(std::move(window_));
+    }
+    exit(code);
 }
 
 void Gipc::finish(Exit code)
 {
-    if (window_)
-        window_->close();
+    close_window();
     exit(code);
+}
+
+void Gipc::close_window()
+{
+    if (window_ && window_->is_loaded()) {
+        window_->on_unload = nullptr;
+        window_->unload();
+    }
 }
 
 void Gipc::compile()
@@ -150,7 +203,7 @@ void Gipc::compile()
         patch.waves.push_back(FffWave{offset, length, 0, 44100, 60, WaveFormat::Linear16});
         samples += bytes;
         bank.patches.push_back(std::move(patch));
-        write_line("Converted " + entry.pat_path);
+        say("Converted " + entry.pat_path);
     }
 
     std::string fff;
@@ -169,9 +222,9 @@ void Gipc::compile()
         fail(BadOutput, "Cannot write " + dat_path + " and " + fff_path + ": " + reason_of(error));
         return;
     }
-    write_line("Wrote " + dat_path);
-    write_line("Wrote " + fff_path);
-    write_line(std::to_string(bank.patches.size()) + " patches compiled.");
+    say("Wrote " + dat_path);
+    say("Wrote " + fff_path);
+    say(std::to_string(bank.patches.size()) + " patches compiled.");
     finish(Done);
 }
 

@@ -7,8 +7,10 @@
 #include <string>
 
 namespace platform {
-class BasicWindow;
 class ProgramRegistry;
+}
+namespace toolkit {
+class Application;
 }
 
 namespace tools {
@@ -22,13 +24,20 @@ namespace tools {
 // holds a bad line, a .PAT file that is missing or empty, or a bank too large for the .FFF layout ends
 // it with a report on standard output and exit code 1, 2 or 3 (configuration, patches, output). The
 // machine description may slow it down under [tool gipc.exe]: "delay" in milliseconds before it writes.
-// While it runs it has its DOS window "GIPC" (none when started hidden); closing it stops the compile.
+//
+// It runs in its DOS window (none when started hidden or inside another program's console), which
+// shows the same lines; closing it stops the compile. A compile that succeeds closes the window as it
+// ends. One that fails leaves it open with its reason after gipc.exe has ended, titled as a finished
+// DOS window, until the user closes it.
+class GipcWindow;
+
 class Gipc : public platform::Program {
 public:
     static constexpr const char* program_name = "gipc.exe";
     static constexpr const char* banner = "gIPC - InterWave patch compiler, version 1.10";
     static constexpr const char* copyright = "Compiled by gIPC";
     static constexpr const char* window_title = "GIPC";
+    static constexpr const char* finished_window_title = "Finished - GIPC";
 
     enum Exit { Done = 0, BadConfiguration = 1, BadPatch = 2, BadOutput = 3 };
 
@@ -40,20 +49,31 @@ public:
     // The three parts of the argument tail; a directory may hold blanks. None when one is missing.
     static std::optional<Arguments> parse_arguments(const std::string& tail);
 
-    Gipc();
+    // The windows that failed compiles leave behind, shared by every start of one registration.
+    class FinishedWindows;
+
+    Gipc(toolkit::Application& app, std::shared_ptr<FinishedWindows> finished);
     ~Gipc() override;
 
     void start() override;
+    void terminate() override;
 
-    static void register_in(platform::ProgramRegistry& registry);
+    // The DOS window, or nullptr when there is none (or no more: it stays behind a failed compile).
+    GipcWindow* window() const { return window_.get(); }
+
+    static void register_in(platform::ProgramRegistry& registry, toolkit::Application& app);
 
 private:
+    void say(const std::string& line);
     void compile();
     void fail(Exit code, const std::string& why);
     void finish(Exit code);
+    void close_window();
 
+    toolkit::Application& app_;
+    std::shared_ptr<FinishedWindows> finished_;
     Arguments arguments_;
-    std::unique_ptr<platform::BasicWindow> window_;
+    std::unique_ptr<GipcWindow> window_;
 };
 
 } // namespace tools

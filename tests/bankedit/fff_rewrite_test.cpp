@@ -1,12 +1,19 @@
 #include "bankedit/BankEditorFixture.h"
 #include "bankedit/FffLayout.h"
+#include "compiler/ConfigurationWriter.h"
 #include "bankedit/RewriteProgress.h"
 #include "platform/FileSystem.h"
+#include "platform/Machine.h"
+#include "platform/Programs.h"
+#include "platform/WindowList.h"
 #include "tools/FffWriter.h"
+#include "tools/Gipc.h"
+#include "tools/ProgramFile.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -236,13 +243,30 @@ TEST_F(FffRewriteTest, APartnerIsTheEntryWithItsPatchNumber)
                                        merged(records, 1, {}) + merged(records, 2, {})));
 }
 
-TEST_F(FffRewriteTest, RecordsBeyondThePatchListAreLeftOut)
+// Each record takes the settings of the entry in its place: with any other count a record would take
+// another entry's settings or be dropped, so the bank file is not touched.
+TEST_F(FffRewriteTest, ABankWithoutOneRecordForEachEntryIsRefusedUntouched)
 {
-    tools::FffBank four = three_patches("");
-    four.patches.push_back(patch("extra", 1));
-    write_bank(tools::FffWriter::write(four));
-    compile();
-    EXPECT_EQ(bank(), tools::FffWriter::write(three_patches("")));
+    struct Case {
+        const char* what;
+        int records;
+    };
+    for (const Case& c : {Case{"a record more than entries", 4}, Case{"a record fewer", 2}}) {
+        SCOPED_TRACE(c.what);
+        tools::FffBank bank = three_patches();
+        bank.patches.resize(static_cast<std::size_t>(c.records), patch("extra", 1));
+        const std::string before = tools::FffWriter::write(bank);
+        write_bank(before);
+        user->expect_box("Patch list does not match", toolkit::MsgAnswer::Ok,
+                         "C:\\BANK\\Temp.fff holds " + std::to_string(c.records) +
+                             " patch records, but the patch list has 3 entries. Each record takes the settings "
+                             "of the entry in its place, so there must be one for each entry. The patch list "
+                             "holds only the first melodic bank and the drum banks up to 99 of its "
+                             "configuration. It was left as it was.");
+        compile();
+        user->verify();
+        expect_refused("Patch list does not match", before);
+    }
 }
 
 TEST(FffLengths, AreWrittenLowByteFirstInTwoBytes)
@@ -280,45 +304,67 @@ TEST(FffRewriteProgress, StepsAreAFiftiethOfEachPassAndTheCountCarriesOn)
     EXPECT_EQ(shown, (std::vector<int>{1, 2, 3, 4}));
 }
 
-TEST_F(FffRewriteTest, AFileWithoutTheExpectedChunksIsRefusedUntouched)
+TEST_F(FffRewriteTest, AFileWithoutTheExpectedChunksIsRefusedUntouchedWithItsCause)
 {
     const std::string good = tools::FffWriter::write(three_patches());
+    const std::string header = "C:\\BANK\\Temp.fff does not have a bank file's header: the length it gives is "
+                               "not the file's size less 8 bytes, or its copyright text runs past its end. It was "
+                               "left as it was.";
+    const std::string layout = "C:\\BANK\\Temp.fff does not have the layout of a gIPC bank file: its chunks do "
+                               "not make whole patch records. It was left as it was.";
+    const auto fixed = [](std::string bytes) {
+        put_length(bytes, 0, bytes.size() - 8);
+        return bytes;
+    };
     struct Case {
         const char* what;
         std::function<std::string()> bytes;
+        const std::string& text;
     };
     const std::vector<Case> cases{
-        {"one byte short", [&] { return good.substr(0, good.size() - 1); }},
-        {"cut inside a record", [&] { return good.substr(0, good.size() / 2); }},
-        {"shorter than a header", [&] { return good.substr(0, 10); }},
-        {"a text file", [] { return std::string("[Ultrasound]\r\nPatchDir=C:\\PAT\\\r\n"); }},
-        {"fewer records than entries",
-         [] {
-             tools::FffBank two = three_patches();
-             two.patches.pop_back();
-             return tools::FffWriter::write(two);
-         }},
+        {"one byte short", [&] { return good.substr(0, good.size() - 1); }, header},
+        {"one byte over", [&] { return good + "x"; }, header},
+        {"cut inside a record", [&] { return good.substr(0, good.size() / 2); }, header},
+        {"shorter than a header", [&] { return good.substr(0, 10); }, header},
+        {"a text file", [] { return std::string("[Ultrasound]\r\nPatchDir=C:\\PAT\\\r\n"); }, header},
+        {"bytes at +6 and +7 of the header",
+         [&] {
+             std::string bytes = good;
+             bytes[6] = 1;
+             return bytes;
+         },
+         header},
+        {"a copyright longer than the file",
+         [&] {
+             std::string bytes = fixed(good.substr(0, 40));
+             bytes[12] = static_cast<char>(200);
+             return bytes;
+         },
+         header},
+        {"cut inside a record, its header's length fixed", [&] { return fixed(good.substr(0, good.size() / 2)); },
+         layout},
+        {"bytes after the last record", [&] { return fixed(good + "NAME"); }, layout},
         {"no patch chunk where one belongs",
          [&] {
              std::string bytes = good;
              bytes.replace(bytes.rfind("PTCH"), 4, "PTCX");
              return bytes;
-         }},
-        {"a copyright longer than the file",
+         },
+         layout},
+        {"a chunk length that uses +6",
          [&] {
-             std::string bytes = good.substr(0, 40);
-             put_length(bytes, 0, bytes.size() - 8);
-             bytes[12] = static_cast<char>(200);
+             std::string bytes = good;
+             bytes[bytes.rfind("LAYR") + 6] = 1;
              return bytes;
-         }},
+         },
+         layout},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string bytes = c.bytes();
         write_bank(bytes);
         copyright("New text");
-        user->expect_box("Not a gIPC bank file", toolkit::MsgAnswer::Ok,
-                         support::BoxText::containing("C:\\BANK\\Temp.fff does not hold one patch for each entry"));
+        user->expect_box("Not a gIPC bank file", toolkit::MsgAnswer::Ok, c.text);
         compile();
         user->verify();
         expect_refused("Not a gIPC bank file", bytes);
@@ -328,12 +374,26 @@ TEST_F(FffRewriteTest, AFileWithoutTheExpectedChunksIsRefusedUntouched)
 TEST_F(FffRewriteTest, AMissingBankFileIsNamedAndNothingIsWritten)
 {
     machine().files().kill(bank_file);
+    // No gIPC runs: nothing is going to write it.
     user->expect_box("Bank file missing", toolkit::MsgAnswer::Ok,
-                     "Cannot read C:\\BANK\\Temp.fff. Let gIPC finish writing it, then press Compile again.");
+                     "gIPC has ended, but C:\\BANK\\Temp.fff was not written. Look at gIPC's message in its window "
+                     "for the reason.");
     compile();
     user->verify();
     EXPECT_FALSE(machine().files().file_exists(bank_file));
     EXPECT_EQ(main->rows.count(), 3);
+}
+
+TEST_F(FffRewriteTest, ABankFileThatCannotBeReadIsNamedAndLeftAsItWas)
+{
+    const std::string before = bank();
+    machine().files().set_fault(bank_file, platform::FaultKind::Locked);
+    user->expect_box("Bank file unreadable", toolkit::MsgAnswer::Ok,
+                     "Cannot read C:\\BANK\\Temp.fff. It was left as it was.");
+    compile();
+    user->verify();
+    machine().files().set_fault(bank_file, std::nullopt);
+    expect_refused("Bank file unreadable", before);
 }
 
 TEST_F(FffRewriteTest, AFailedWriteLeavesTheBankFileAsItWas)
@@ -362,6 +422,18 @@ TEST_F(FffRewriteTest, ABankNamedLikeTheWorkFileIsRewrittenInPlace)
     EXPECT_EQ(machine().files().read_bytes(work_file), tools::FffWriter::write(three_patches("Mine")));
 }
 
+// The copyright box cuts a longer text; one set past it still does not reach the one-byte length.
+TEST_F(FffRewriteTest, ACopyrightTextPastTheLimitIsRefused)
+{
+    const std::string before = bank();
+    user->act([&] { main->Text2.set_text(std::string(221, 'c'), toolkit::AllowCallback::No); });
+    user->expect_box("Copyright text too long", toolkit::MsgAnswer::Ok,
+                     "The copyright text has more than 220 characters. C:\\BANK\\Temp.fff was left as it was.");
+    compile();
+    user->verify();
+    expect_refused("Copyright text too long", before);
+}
+
 TEST_F(FffRewriteTest, LayersThatWouldOverflowAContainerAreRefused)
 {
     const tools::FffBank big{"", "TEMP.DAT", {patch("a", 140), patch("b", 140), patch("c", 1)}};
@@ -369,10 +441,175 @@ TEST_F(FffRewriteTest, LayersThatWouldOverflowAContainerAreRefused)
     write_bank(before);
     for (auto& slot : entry(0).Layer_Slots)
         slot = bankedit::new_layer_slot("1");
-    user->expect_box("Bank file too large", toolkit::MsgAnswer::Ok);
+    user->expect_box("Patch too large", toolkit::MsgAnswer::Ok,
+                     "With its layers the patch \"0=piano\" would grow past 32767 bytes, more than one patch of a "
+                     "bank file can hold. Take some of its layers away. C:\\BANK\\Temp.fff was left as it was.");
+    compile();
+    user->verify();
+    expect_refused("Patch too large", before);
+}
+
+// Every container fits, the layered file does not.
+TEST_F(FffRewriteTest, LayersThatWouldOverflowTheFileAreRefused)
+{
+    const tools::FffBank big{"", "TEMP.DAT", {patch("a", 400), patch("b", 400), patch("c", 400)}};
+    const std::string before = tools::FffWriter::write(big);
+    write_bank(before);
+    for (int row = 0; row < 3; ++row) {
+        entry(row).Layer_Slots[0] = bankedit::new_layer_slot(std::to_string((row + 1) % 3));
+        entry(row).Layer_Slots[1] = bankedit::new_layer_slot(std::to_string((row + 2) % 3));
+    }
+    user->expect_box("Bank file too large", toolkit::MsgAnswer::Ok,
+                     "With these settings and layers C:\\BANK\\Temp.fff would grow past 65543 bytes. It was left "
+                     "as it was.");
     compile();
     user->verify();
     expect_refused("Bank file too large", before);
+}
+
+// Bankwright's own road to a bank: a configuration as the .INI compiler writes it, picked in the
+// compile window, built by gipc.exe ("Write .DAT/.FFF"), then "Compile".
+class CompileAfterGipcTest : public support::BankEditorTest {
+protected:
+    using Entries = std::vector<compiler::Config_Entry>;
+
+    CompileAfterGipcTest()
+    {
+        tools::add_program_file(builder.layout(), "C:\\GIPC", "GIPC.EXE", tools::Gipc::program_name);
+        builder.setting("Vornal Zadeziroz", "Bankwright", "gIPC directory", "C:\\GIPC");
+    }
+
+    void configuration(const Entries& instruments, const Entries& drums)
+    {
+        builder.text_file("C:\\PAT\\SET.INI",
+                          compiler::configuration_lines(instruments, drums, "C:\\PAT", "12/31/26"));
+    }
+
+    // Opens the compile window on C:\PAT, reads SET.INI and starts gIPC.
+    void read_and_write()
+    {
+        start();
+        user->act([&] { main->Dir1.set_path("C:\\PAT"); });
+        for (int i = 0; i < main->File1.list_count(); ++i)
+            if (main->File1.list(i) == "SET.INI")
+                user->select(main->File1, i);
+        user->click(main->Command4);
+        user->run_for(0);
+    }
+
+    // Bankwright gone, for another start on the same machine.
+    void restart()
+    {
+        user.reset();
+        layers.reset();
+        main.reset();
+        host.reset();
+    }
+
+    std::optional<std::string> bank() { return builder.bytes("C:\\PAT\\Temp.fff"); }
+    void compile() { user->click(main->Command2); }
+};
+
+TEST_F(CompileAfterGipcTest, ABankOfThePatchListsEntriesIsRewritten)
+{
+    configuration({{"piano", "0", "0", "0"}, {"organ", "0", "1", "0"}}, {{"kick", "0", "27", "0"}});
+    read_and_write();
+    ASSERT_EQ(main->List1.items(), (Lines{"0=piano", "1=organ", "27=kick"}));
+    const auto before = bank();
+    ASSERT_TRUE(before);
+    user->act([&] { main->Text2.set_text("Mine"); });
+    user->select(main->List1, 2);
+    user->move_slider(main->HScroll1, 5);
+    compile();
+    EXPECT_EQ(main->Label7.caption(), "Processing complete, awaiting new orders...");
+    const auto after = bank();
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->substr(16, 4), "Mine");
+    // The drum's reverb went to the drum's record, the third.
+    const auto ptch = after->rfind("PTCH");
+    ASSERT_NE(ptch, std::string::npos);
+    EXPECT_EQ((*after)[ptch + 19], 5);
+}
+
+// gIPC builds a record for every entry of every bank; the patch list holds only those of the first
+// melodic bank and of the drum banks whose headers it reads.
+TEST_F(CompileAfterGipcTest, ABankWithEntriesThePatchListLeftOutIsRefusedUntouched)
+{
+    struct Case {
+        const char* what;
+        Entries instruments;
+        Entries drums;
+        Lines entries;
+    };
+    const std::vector<Case> cases{
+        {"instruments in banks 0 and 1, a drum in bank 0",
+         {{"piano", "0", "0", "0"}, {"organ", "1", "1", "0"}},
+         {{"kick", "0", "27", "0"}},
+         {"0=piano", "27=kick"}},
+        {"a drum in drum bank 100", {{"piano", "0", "0", "0"}, {"organ", "0", "1", "0"}},
+         {{"kick", "100", "27", "0"}},
+         {"0=piano", "1=organ"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        configuration(c.instruments, c.drums);
+        read_and_write();
+        ASSERT_EQ(main->List1.items(), c.entries);
+        const auto before = bank();
+        ASSERT_TRUE(before);
+        user->expect_box("Patch list does not match", toolkit::MsgAnswer::Ok,
+                         support::BoxText::containing("C:\\PAT\\Temp.fff holds 3 patch records, but the patch "
+                                                      "list has 2 entries."));
+        compile();
+        user->verify();
+        EXPECT_EQ(bank(), before);
+        EXPECT_EQ(main->Label7.caption(), "Processing stopped, the bank file is unchanged.");
+        EXPECT_EQ(main->List1.items(), c.entries);
+    }
+}
+
+// The compile window does not wait for gIPC: while it runs, a missing bank file is on its way.
+TEST_F(CompileAfterGipcTest, WhileGipcRunsAMissingBankIsWaitedForThenCompiled)
+{
+    builder.tool("gipc.exe", "delay", "5000");
+    configuration({{"piano", "0", "0", "0"}}, {});
+    read_and_write();
+    EXPECT_TRUE(main->Command2.enabled());
+    user->expect_box("Bank file missing", toolkit::MsgAnswer::Ok,
+                     "Cannot read C:\\PAT\\Temp.fff. Let gIPC finish writing it, then press Compile again.");
+    compile();
+    user->verify();
+    EXPECT_FALSE(bank());
+    EXPECT_EQ(main->rows.count(), 1);
+
+    user->run_for(5000);
+    ASSERT_TRUE(bank());
+    compile();
+    EXPECT_EQ(main->Label7.caption(), "Processing complete, awaiting new orders...");
+}
+
+// A name that keeps its file's trailing blank: gIPC looks for the file without it, says so in its
+// window and ends without writing the bank.
+TEST_F(CompileAfterGipcTest, AfterGipcFailedTheMissingBankPointsToItsMessage)
+{
+    builder.file("C:\\PAT\\flute .pat", std::string(30, 'f'));
+    configuration({{"flute ", "0", "0", "0"}}, {});
+    read_and_write();
+    EXPECT_EQ(main->List1.items(), (Lines{"0=flute "}));
+    EXPECT_EQ(main->Label7.caption(), "Valid gIPC .INI file");
+    EXPECT_TRUE(machine().programs().running_tasks(tools::Gipc::program_name).empty());
+    EXPECT_NE(machine().windows().find(tools::Gipc::finished_window_title), 0u);
+
+    user->expect_box("Bank file missing", toolkit::MsgAnswer::Ok,
+                     "gIPC has ended, but C:\\PAT\\Temp.fff was not written. Look at gIPC's message in its window "
+                     "for the reason.");
+    compile();
+    user->verify();
+    EXPECT_FALSE(bank());
+    EXPECT_EQ(main->List1.items(), (Lines{"0=flute "}));
+    // gIPC's window is still there to read.
+    EXPECT_NE(machine().windows().find(tools::Gipc::finished_window_title), 0u);
 }
 
 } // namespace

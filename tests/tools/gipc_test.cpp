@@ -1,3 +1,5 @@
+#include "ToolWindowFixture.h"
+
 #include "platform/EventRecord.h"
 #include "platform/FileSystem.h"
 #include "platform/Machine.h"
@@ -5,9 +7,9 @@
 #include "platform/Programs.h"
 #include "platform/WindowList.h"
 #include "support/MachineBuilder.h"
-#include "support/ManualScheduler.h"
 #include "tools/DemoPatches.h"
 #include "tools/Gipc.h"
+#include "tools/GipcWindow.h"
 #include "tools/ProgramFile.h"
 
 #include <gtest/gtest.h>
@@ -78,7 +80,8 @@ std::vector<Record> records_of(const std::string& fff)
     return records;
 }
 
-class GipcTest : public ::testing::Test {
+// gipc.exe on a machine whose programs show their windows as forms, with a scripted user.
+class GipcTest : public ToolWindowFixture {
 protected:
     GipcTest()
     {
@@ -92,19 +95,30 @@ protected:
     // Runs gIPC to its end; its exit code.
     int run(const std::string& command_line = command)
     {
-        machine = builder.open(scheduler);
-        tools::Gipc::register_in(machine->program_registry());
-        machine->programs().start(command_line, platform::WindowStyle::NormalNoFocus);
-        scheduler.run_until_idle();
+        open();
+        start(command_line, platform::WindowStyle::NormalNoFocus);
+        user->run_for(0);
+        return exit_code();
+    }
+
+    int exit_code()
+    {
         for (const auto& exit : machine->record().exits())
             if (exit.program_name == tools::Gipc::program_name)
                 return exit.exit_code;
         return -1;
     }
 
-    support::MachineBuilder builder;
-    support::ManualScheduler scheduler;
-    std::unique_ptr<platform::Machine> machine;
+    // gIPC's DOS window by its title, still open.
+    tools::GipcWindow* window(const std::string& title)
+    {
+        for (toolkit::Form* form : app().forms())
+            if (auto* gipc = dynamic_cast<tools::GipcWindow*>(form); gipc && gipc->is_loaded() && gipc->caption() == title)
+                return gipc;
+        return nullptr;
+    }
+
+    bool gipc_running() { return !machine->programs().running_tasks(tools::Gipc::program_name).empty(); }
 };
 
 TEST_F(GipcTest, CompilesEveryEntryIntoABankAndItsSamples)
@@ -131,43 +145,54 @@ TEST_F(GipcTest, CompilesEveryEntryIntoABankAndItsSamples)
     EXPECT_EQ(u16(records[0].ptch, 14), 0u);
 }
 
-TEST_F(GipcTest, ASlowCompileWritesOnlyAfterItsDelay)
+TEST_F(GipcTest, ASlowCompileWritesOnlyAfterItsDelayAndClosesItsWindow)
 {
     builder.tool("gipc.exe", "delay", "5000");
-    machine = builder.open(scheduler);
-    tools::Gipc::register_in(machine->program_registry());
-    machine->programs().start(command, platform::WindowStyle::NormalNoFocus);
-    scheduler.advance(4999);
+    open();
+    start(command, platform::WindowStyle::NormalNoFocus);
+    user->run_for(4999);
     EXPECT_FALSE(builder.exists("C:\\PATCHES\\Mine.fff"));
     EXPECT_NE(machine->windows().find(tools::Gipc::window_title), 0u);
-    scheduler.advance(1);
+    ASSERT_TRUE(window(tools::Gipc::window_title));
+    EXPECT_EQ(window(tools::Gipc::window_title)->screen.text(), tools::Gipc::banner);
+    user->run_for(1);
     EXPECT_TRUE(builder.exists("C:\\PATCHES\\Mine.fff"));
+    EXPECT_EQ(exit_code(), tools::Gipc::Done);
     EXPECT_EQ(machine->windows().find(tools::Gipc::window_title), 0u);
+    EXPECT_EQ(machine->windows().find(tools::Gipc::finished_window_title), 0u);
 }
 
 TEST_F(GipcTest, ClosingItsWindowStopsTheCompileBeforeItWrites)
 {
     builder.tool("gipc.exe", "delay", "5000");
-    machine = builder.open(scheduler);
-    tools::Gipc::register_in(machine->program_registry());
-    machine->programs().start(command, platform::WindowStyle::NormalNoFocus);
+    open();
+    start(command, platform::WindowStyle::NormalNoFocus);
     ASSERT_TRUE(machine->windows().post_message(tools::Gipc::window_title, platform::wm_close));
-    scheduler.run_until_idle();
+    user->run_for(6000);
     EXPECT_FALSE(builder.exists("C:\\PATCHES\\Mine.fff"));
-    ASSERT_FALSE(machine->record().exits().empty());
-    EXPECT_EQ(machine->record().exits().back().exit_code, tools::Gipc::BadOutput);
+    EXPECT_EQ(exit_code(), tools::Gipc::BadOutput);
+    // The user closed it: nothing stays behind.
+    EXPECT_TRUE(machine->windows().titles().empty());
 }
 
-TEST(GipcDemo, TheDemoMachinesConfigurationCompiles)
+TEST_F(GipcTest, AHiddenStartHasNoWindow)
 {
-    support::MachineBuilder builder;
+    builder.file("C:\\PATCHES\\ORGAN.PAT", "");
+    open();
+    start(command, platform::WindowStyle::Hidden);
+    user->run_for(0);
+    EXPECT_EQ(exit_code(), tools::Gipc::BadPatch);
+    EXPECT_TRUE(machine->windows().titles().empty());
+}
+
+using GipcDemo = ToolWindowFixture;
+
+TEST_F(GipcDemo, TheDemoMachinesConfigurationCompiles)
+{
     tools::add_demo_patches(builder.layout());
-    support::ManualScheduler scheduler;
-    auto machine = builder.open(scheduler);
-    tools::Gipc::register_in(machine->program_registry());
-    machine->programs().start("C:\\GIPC\\GIPC.EXE d:C:\\PATCHES i:DEMO.INI n:Demo.fff",
-                              platform::WindowStyle::NormalNoFocus);
-    scheduler.run_until_idle();
+    open();
+    start("C:\\GIPC\\GIPC.EXE d:C:\\PATCHES i:DEMO.INI n:Demo.fff", platform::WindowStyle::NormalNoFocus);
+    user->run_for(0);
     ASSERT_FALSE(machine->record().exits().empty());
     EXPECT_EQ(machine->record().exits().back().exit_code, tools::Gipc::Done);
     auto fff = builder.bytes("C:\\PATCHES\\Demo.fff");
@@ -191,6 +216,7 @@ struct FailureCase {
     std::function<void(support::MachineBuilder&)> set_up;
     const char* command_line;
     int exit_code;
+    const char* reason;  // the line that says why
 };
 
 // Test logs name a case rather than dump its bytes.
@@ -198,39 +224,79 @@ void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
 
 class GipcFailureTest : public GipcTest, public ::testing::WithParamInterface<FailureCase> {};
 
-// A failing compile writes nothing: an older bank of the same name stays as it was.
-TEST_P(GipcFailureTest, WritesNothingAndSaysWhy)
+// A failing compile writes nothing: an older bank of the same name stays as it was. gipc.exe ends,
+// and its window stays with the reason until the user closes it.
+TEST_P(GipcFailureTest, WritesNothingAndSaysWhyInTheWindowItLeavesOpen)
 {
     builder.file("C:\\PATCHES\\MINE.FFF", "older bank");
     GetParam().set_up(builder);
     EXPECT_EQ(run(GetParam().command_line), GetParam().exit_code);
     EXPECT_EQ(builder.bytes("C:\\PATCHES\\MINE.FFF"), "older bank");
     EXPECT_FALSE(builder.exists("C:\\PATCHES\\Mine.dat"));
+
+    EXPECT_FALSE(gipc_running());
+    EXPECT_EQ(machine->windows().find(tools::Gipc::window_title), 0u);
+    tools::GipcWindow* left = window(tools::Gipc::finished_window_title);
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->screen.text().substr(0, std::string(tools::Gipc::banner).size()), tools::Gipc::banner);
+    const std::string tail = std::string(GetParam().reason) + "\r\nNothing written.";
+    EXPECT_TRUE(left->screen.text().ends_with(tail)) << left->screen.text();
+    // It stays however long nobody closes it.
+    user->run_for(60000);
+    ASSERT_NE(machine->windows().find(tools::Gipc::finished_window_title), 0u);
+
+    ASSERT_TRUE(machine->windows().post_message(tools::Gipc::finished_window_title, platform::wm_close));
+    user->run_for(0);
+    EXPECT_FALSE(window(tools::Gipc::finished_window_title));
+    EXPECT_TRUE(machine->windows().titles().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Gipc, GipcFailureTest,
     ::testing::Values(
         FailureCase{"MissingConfiguration", [](support::MachineBuilder&) {},
-                    "C:\\GIPC\\gipc.exe d:C:\\PATCHES i:none.ini n:Mine.fff", tools::Gipc::BadConfiguration},
+                    "C:\\GIPC\\gipc.exe d:C:\\PATCHES i:none.ini n:Mine.fff", tools::Gipc::BadConfiguration,
+                    "Cannot read the configuration C:\\PATCHES\\none.ini: File not found"},
         FailureCase{"BadEntryLine",
                     [](support::MachineBuilder& b) {
                         b.text_file("C:\\PATCHES\\DEMO.INI", {"[Ultrasound]", "[Melodic Bank 0]", "piano"});
                     },
-                    command, tools::Gipc::BadConfiguration},
+                    command, tools::Gipc::BadConfiguration, "bad entry piano"},
+        FailureCase{"InstrumentNumbered128",
+                    [](support::MachineBuilder& b) {
+                        b.text_file("C:\\PATCHES\\DEMO.INI", {"[Ultrasound]", "[Melodic Bank 0]",
+                                                                "PatchDir=C:\\PATCHES\\", "128=piano"});
+                    },
+                    command, tools::Gipc::BadConfiguration, "bad entry 128=piano"},
         FailureCase{"NoEntries",
                     [](support::MachineBuilder& b) { b.text_file("C:\\PATCHES\\DEMO.INI", {"[Ultrasound]"}); },
-                    command, tools::Gipc::BadConfiguration},
+                    command, tools::Gipc::BadConfiguration, "names no patches."},
         FailureCase{"MissingArguments", [](support::MachineBuilder&) {}, "C:\\GIPC\\gipc.exe i:demo.ini",
-                    tools::Gipc::BadConfiguration},
+                    tools::Gipc::BadConfiguration, "Usage: gipc d:<directory> i:<configuration> n:<name>.fff"},
         FailureCase{"MissingPatch",
                     [](support::MachineBuilder& b) {
                         b.text_file("C:\\PATCHES\\DEMO.INI", {"[Ultrasound]", "[Melodic Bank 0]",
-                                                              "PatchDir=C:\\PATCHES\\", "0=piano", "1=absent"});
+                                                                "PatchDir=C:\\PATCHES\\", "0=piano", "1=absent"});
                     },
-                    command, tools::Gipc::BadPatch},
+                    command, tools::Gipc::BadPatch, "Cannot read the patch C:\\PATCHES\\absent.pat: File not found"},
+        // The .INI compiler keeps a file name's trailing blank; gIPC reads the name without it.
+        FailureCase{"NameWithATrailingBlank",
+                    [](support::MachineBuilder& b) {
+                        b.file("C:\\PATCHES\\FLUTE .PAT", "flute");
+                        b.text_file("C:\\PATCHES\\DEMO.INI", {"[Ultrasound]", "[Melodic Bank 0]",
+                                                                "PatchDir=C:\\PATCHES\\", "0=flute "});
+                    },
+                    command, tools::Gipc::BadPatch, "Cannot read the patch C:\\PATCHES\\flute.pat: File not found"},
         FailureCase{"EmptyPatch", [](support::MachineBuilder& b) { b.file("C:\\PATCHES\\ORGAN.PAT", ""); }, command,
-                    tools::Gipc::BadPatch}),
+                    tools::Gipc::BadPatch, "The patch C:\\PATCHES\\organ.pat is empty or damaged."},
+        FailureCase{"NameHoldingAChunkId",
+                    [](support::MachineBuilder& b) {
+                        b.file("C:\\PATCHES\\PTCHX.PAT", "x");
+                        b.text_file("C:\\PATCHES\\DEMO.INI", {"[Ultrasound]", "[Melodic Bank 0]",
+                                                                "PatchDir=C:\\PATCHES\\", "0=PTCHX"});
+                    },
+                    command, tools::Gipc::BadOutput,
+                    "The bank does not fit an .FFF file: patch name holds the chunk id PTCH"}),
     [](const ::testing::TestParamInfo<FailureCase>& param_info) { return std::string(param_info.param.name); });
 
 } // namespace
