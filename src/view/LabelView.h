@@ -21,7 +21,12 @@ public:
     void draw() override;
 
 private:
+    struct Area {
+        int x, y, w, h;
+    };
     toolkit::Label& label() const;
+    // The part of the label that its containers and its window show, in window pixels.
+    Area shown_area() const;
 };
 
 } // namespace view
