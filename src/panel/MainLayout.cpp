@@ -125,7 +125,7 @@ void Main::design_visible_controls()
 
     bare_label(Label8, 0, 0, 2535, 735);
     bare_label(About, 3705, 0, 2295, 375);
-    bare_label(Kelvane, 3600, 3060, 2295, 225);
+    bare_label(Kelvane, 3615, 3060, 2295, 225);
 
     StatusBar1.move(0, 3300, 5895, 255);
     StatusBar1.set_simple_text("Status");

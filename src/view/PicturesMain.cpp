@@ -82,7 +82,7 @@ void main_background(int x, int y, int w, int h)
     c.text("Drums", 250, 157, 81, 12, FL_HELVETICA_BOLD, 9, mist);
 
     // The makers' mark at the bottom right, under the "Drums" box.
-    c.text("Kelvane", 240, 204, 153, 15, FL_TIMES_BOLD_ITALIC, 11, gold);
+    c.text("Kelvane", 241, 204, 153, 15, FL_TIMES_BOLD_ITALIC, 11, gold);
 }
 
 bool main_face(const std::string& box, bool ticked, int x, int y, int w, int h)
