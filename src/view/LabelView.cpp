@@ -46,23 +46,33 @@ void LabelView::draw()
         bevel::thin_sunken(x(), y(), w(), h());
         inset = 1;
     }
+    TextStyle style = caption_style();
+    int tx = x() + inset, ty = y() + inset, tw = w() - 2 * inset, th = h() - 2 * inset;
+    fl_push_clip(x(), y(), w(), h());
+    draw_caption(l.caption(), tx, ty, tw, th, style);
+    fl_pop_clip();
+}
+
+TextStyle LabelView::caption_style() const
+{
+    toolkit::PeekScope peek(app());
+    const toolkit::Label& l = label();
     TextStyle style;
     style.font = font();
     style.color = fl_color_of(l.fore_color());
     style.align = align_of(l.alignment()) | FL_ALIGN_TOP;
     style.wrap = !(l.autosize() && !l.word_wrap());
+    if (l.autosize() || l.caption().empty())
+        return style;
+    // A caption that the label, or the part of it its window shows, cannot hold is made smaller to fit.
+    int inset = l.border_style() == toolkit::BorderStyle::FixedSingle ? 1 : 0;
     int tx = x() + inset, ty = y() + inset, tw = w() - 2 * inset, th = h() - 2 * inset;
-    if (!l.autosize() && !l.caption().empty()) {
-        // A caption that the label, or the part of it its window shows, cannot hold is made smaller to fit.
-        Area shown = shown_area();
-        int room_w = std::min(tx + tw, shown.x + shown.w) - std::max(tx, shown.x);
-        int room_h = std::min(ty + th, shown.y + shown.h) - ty;
-        if (room_w > 0 && room_h > 0)
-            style.font = fitted_font(l.caption(), room_w, room_h, style);
-    }
-    fl_push_clip(x(), y(), w(), h());
-    draw_caption(l.caption(), tx, ty, tw, th, style);
-    fl_pop_clip();
+    Area shown = shown_area();
+    int room_w = std::min(tx + tw, shown.x + shown.w) - std::max(tx, shown.x);
+    int room_h = std::min(ty + th, shown.y + shown.h) - ty;
+    if (room_w > 0 && room_h > 0)
+        style.font = fitted_font(l.caption(), room_w, room_h, style);
+    return style;
 }
 
 LabelView::Area LabelView::shown_area() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "view/TextDraw.h"
 #include "view/WidgetView.h"
 
 namespace toolkit {
@@ -19,6 +20,10 @@ public:
     void place(int origin_x, int origin_y) override;
 
     void draw() override;
+
+    // The caption's style as drawn: its font made smaller where the caption would not fit the label, or
+    // the part of the label its window shows.
+    TextStyle caption_style() const;
 
 private:
     struct Area {
