@@ -48,7 +48,6 @@ public:
     toolkit::ListBox& Layer_Candidates = List1;
     toolkit::Label Label4{*this, "Label4"};
     toolkit::Label& Picked_Patch_Size = Label4;
-    toolkit::Label Label5{*this, "Label5"}; // "Layers"
     toolkit::ListBox List2{*this, "List2"};
     toolkit::ListBox& Layer_View = List2;
     // Beside the view, row for row: pan, attenuation, velocity start, velocity end.

@@ -71,7 +71,6 @@ void Layers::design_lists()
     inside(Label4, Frame1, 1860, 2535, 1155, 285);
     bordered(Label4, "0");
 
-    captioned(Label5, "Layers", Frame1, 3900, 300, 1815);
     inside(List2, Frame1, 3900, 660, 1815, 1815);
     // The value lists sit under the view, out of sight.
     for (toolkit::ListBox* values : {&List3, &List4, &List5, &List6}) {
@@ -80,10 +79,12 @@ void Layers::design_lists()
     }
 
     inside(Command3, Frame1, 3105, 960, 645, 495);
-    Command3.set_caption("Add");
+    Command3.set_picture({"bankwright.layers.add"});
+    Command3.set_disabled_picture({"bankwright.layers.add.disabled"});
     Command3.set_tooltip("Layer the picked patch onto the selected one");
     inside(Command2, Frame1, 3105, 1590, 645, 495);
-    Command2.set_caption("Remove");
+    Command2.set_picture({"bankwright.layers.remove"});
+    Command2.set_disabled_picture({"bankwright.layers.remove.disabled"});
     Command2.set_tooltip("Remove the last layer");
     Command2.set_enabled(false);
 }

@@ -107,8 +107,7 @@ void Ini::design_buttons()
     Command3.set_enabled(false);
     button(Command4, "Add drum", 7440, 855, 1815);
     Command4.set_enabled(false);
-    // The trash can: drawn as its word until the view has a picture for it.
-    Command7.set_caption("Trash");
+    Command7.set_picture({"bankwright.ini.trash"});
     Command7.set_tooltip("Remove the selected patch from its list");
     Command7.move(7440, 1335, 915, 615);
     button(Command5, "Clear i. list", 7440, 2070, 1815);

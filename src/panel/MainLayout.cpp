@@ -125,7 +125,7 @@ void Main::design_visible_controls()
 
     bare_label(Label8, 0, 0, 2535, 735);
     bare_label(About, 3705, 0, 2295, 375);
-    bare_label(Kelvane, 1852, 3060, 2295, 225);
+    bare_label(Kelvane, 3615, 3060, 2295, 225);
 
     StatusBar1.move(0, 3300, 5895, 255);
     StatusBar1.set_simple_text("Status");
@@ -135,56 +135,83 @@ void Main::design_visible_controls()
 
 void Main::design_panel_controls()
 {
-    struct Caption {
+    // The panel opens in the free bands of the background: the Hubi group on the left and the cache
+    // modes on the right, each a row of captions over a row of selectors with their lights, between
+    // the top rule and the boxes' headings; the frequencies in a column right of the boxes.
+    constexpr int captions_top = 840, selectors_top = 1110, lights_drop = 60, light_gap = 300;
+
+    struct Mode {
         toolkit::Label& label;
         const char* text;
-        int top;
+        toolkit::Image& selector;
+        const char* picture;
+        toolkit::Shape& light;
+        Color colour;
         const char* tooltip;
     };
-    const Caption captions[] = {
-        {Label15, "Drums", 760, "Optimize cacheing for Drums"},
-        {Label16, "Instru.", 1000, "Optimize cacheing for Instruments"},
-        {Label17, "Both", 1240, "Try to fit all instruments & drums into RAM"},
+    const Mode modes[] = {
+        {Label15, "Drums", Image2, "drums", Shape3, Color::rgb(0xFF, 0x00, 0x00), "Optimize cacheing for Drums"},
+        {Label16, "Instru.", Image3, "instruments", Shape2, Color::rgb(0xFF, 0xFF, 0x00),
+         "Optimize cacheing for Instruments"},
+        {Label17, "Both", Image4, "both", Shape1, Color::rgb(0x00, 0xC0, 0x00),
+         "Try to fit all instruments & drums into RAM"},
     };
-    for (const auto& c : captions) {
-        caption_label(c.label, c.text, 4300, c.top, 900, c.tooltip);
-        c.label.set_border_style(toolkit::BorderStyle::None);
-        c.label.set_visible(false);
+    constexpr int modes_left = 3780, mode_width = 700, mode_inset = 132;
+    for (int i = 0; i < 3; ++i) {
+        const Mode& m = modes[i];
+        int left = modes_left + i * mode_width;
+        caption_label(m.label, m.text, left, captions_top, mode_width, m.tooltip);
+        m.label.set_border_style(toolkit::BorderStyle::None);
+        m.label.set_visible(false);
+        hidden_selector(m.selector, m.picture, left + mode_inset, selectors_top, m.tooltip);
+        hidden_light(m.light, m.colour, left + mode_inset + light_gap, selectors_top + lights_drop);
     }
-    caption_label(Label18, "Cacheing", 4300, 520, 900,
+    caption_label(Label18, "Cacheing", modes_left + (3 * mode_width - 900) / 2, 440, 900,
                   "Red/White flashing means cacheing is being performed.  Static light means cacheing has been "
                   "disabled.");
     Label18.set_visible(false);
-    caption_label(Label19, "Hubi", 300, 760, 900, "Hubi's MIDI Cable support");
+
+    caption_label(Label19, "Hubi", 120, captions_top, 900, "Hubi's MIDI Cable support");
     Label19.set_visible(false);
-    caption_label(Label20, "Hubi Init.", 300, 1000, 900,
+    caption_label(Label20, "Hubi Init.", 1140, captions_top, 900,
                   "Green/yellow light means Hubi's MIDI Cable has just been re-initialized.");
     Label20.set_border_style(toolkit::BorderStyle::None);
     Label20.set_visible(false);
 
-    hidden_selector(Image2, "drums", 5250, 760, "Optimize cacheing for Drums");
-    hidden_selector(Image3, "instruments", 5250, 1000, "Optimize cacheing for Instruments");
-    hidden_selector(Image4, "both", 5250, 1240, "Try to fit all instruments & drums into RAM");
-    hidden_selector(Image5, "hubi.1", 1250, 760, "Re-Initialize Hubi every minute");
-    hidden_selector(Image6, "hubi.10", 1250, 1000, "Re-Initialize Hubi every 10th. minute");
-    hidden_selector(Image7, "hubi.30", 1250, 1240, "Re-Initialize Hubi every half an hour");
-    hidden_selector(Image8, "frequency.1", 4300, 2280, "Cache every .2nd second.");
-    hidden_selector(Image9, "frequency.2", 4600, 2280, "Cache every .5th second.");
-    hidden_selector(Image10, "frequency.3", 4900, 2280, "Cache every second.");
-    hidden_selector(Image11, "frequency.4", 5200, 2280, "Cache every minute.");
-    hidden_selector(Image12, "frequency.5", 5500, 2280, "Cache every 10th minute.");
+    struct Period {
+        toolkit::Image& selector;
+        const char* picture;
+        toolkit::Shape& light;
+        Color colour;
+        const char* tooltip;
+    };
+    const Period periods[] = {
+        {Image5, "hubi.1", Shape4, Color::rgb(0xFF, 0x00, 0xFF), "Re-Initialize Hubi every minute"},
+        {Image6, "hubi.10", Shape5, Color::rgb(0xFF, 0x80, 0x00), "Re-Initialize Hubi every 10th. minute"},
+        {Image7, "hubi.30", Shape6, Color::rgb(0x80, 0xFF, 0x80), "Re-Initialize Hubi every half an hour"},
+    };
+    constexpr int periods_left = 120, period_width = 690, period_inset = 127;
+    for (int i = 0; i < 3; ++i) {
+        const Period& p = periods[i];
+        int left = periods_left + i * period_width + period_inset;
+        hidden_selector(p.selector, p.picture, left, selectors_top, p.tooltip);
+        hidden_light(p.light, p.colour, left + light_gap, selectors_top + lights_drop);
+    }
 
-    hidden_light(Shape1, Color::rgb(0x00, 0xC0, 0x00), 5550, 1300);
-    hidden_light(Shape2, Color::rgb(0xFF, 0xFF, 0x00), 5550, 1060);
-    hidden_light(Shape3, Color::rgb(0xFF, 0x00, 0x00), 5550, 820);
-    hidden_light(Shape4, Color::rgb(0xFF, 0x00, 0xFF), 1550, 820);
-    hidden_light(Shape5, Color::rgb(0xFF, 0x80, 0x00), 1550, 1060);
-    hidden_light(Shape6, Color::rgb(0x80, 0xFF, 0x80), 1550, 1300);
-    hidden_light(Shape7, Color::rgb(0x80, 0x00, 0x80), 4360, 2580);
-    hidden_light(Shape8, Color::rgb(0xFF, 0x00, 0x00), 4660, 2580);
-    hidden_light(Shape9, Color::rgb(0xFF, 0xFF, 0x80), 4960, 2580);
-    hidden_light(Shape10, Color::rgb(0x80, 0xFF, 0x80), 5260, 2580);
-    hidden_light(Shape11, Color::rgb(0x00, 0xFF, 0xFF), 5560, 2580);
+    const Period frequencies[] = {
+        {Image8, "frequency.1", Shape7, Color::rgb(0x80, 0x00, 0x80), "Cache every .2nd second."},
+        {Image9, "frequency.2", Shape8, Color::rgb(0xFF, 0x00, 0x00), "Cache every .5th second."},
+        {Image10, "frequency.3", Shape9, Color::rgb(0xFF, 0xFF, 0x80), "Cache every second."},
+        {Image11, "frequency.4", Shape10, Color::rgb(0x80, 0xFF, 0x80), "Cache every minute."},
+        {Image12, "frequency.5", Shape11, Color::rgb(0x00, 0xFF, 0xFF), "Cache every 10th minute."},
+    };
+    constexpr int frequencies_left = 5220, frequencies_top = 1560, frequency_step = 270;
+    for (int i = 0; i < 5; ++i) {
+        const Period& f = frequencies[i];
+        int top = frequencies_top + i * frequency_step;
+        hidden_selector(f.selector, f.picture, frequencies_left, top, f.tooltip);
+        hidden_light(f.light, f.colour, frequencies_left + light_gap, top + lights_drop);
+    }
 }
 
 void Main::design_player_area()

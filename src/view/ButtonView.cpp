@@ -48,22 +48,19 @@ void ButtonView::draw()
             face = &pb.down_picture();
         if (!on && !pb.disabled_picture().empty())
             face = &pb.disabled_picture();
-        int text_h = b.caption().empty() ? 0 : fl_height(style.font.face, style.font.size_px) + 2;
-        draw_picture(*face, ix, iy, iw, ih - text_h);
-        if (text_h > 0) {
-            iy += ih - text_h;
-            ih = text_h;
+        // The picture takes the face above the caption; without a picture the caption is centred on
+        // the whole face, as on a plain button.
+        if (!face->empty()) {
+            int text_h = b.caption().empty() ? 0 : fl_height(style.font.face, style.font.size_px) + 2;
+            draw_picture(*face, ix, iy, iw, ih - text_h);
+            if (text_h > 0) {
+                iy += ih - text_h;
+                ih = text_h;
+            }
         }
     }
-    // The old system's font was narrower than ours: a caption that does not fit its button is drawn a
-    // little smaller rather than cut off.
-    for (int size = style.font.size_px; size > 8; --size) {
-        int tw = iw, th = 0;
-        measure_text(b.caption(), tw, th, style);
-        if (th <= ih && tw <= iw)
-            break;
-        style.font.size_px = size - 1;
-    }
+    // A caption that does not fit its button is drawn a little smaller rather than cut off.
+    style.font = fitted_font(b.caption(), iw, ih, style);
     draw_caption(b.caption(), ix, iy, iw, ih, style);
     draw_focus(bx, by, bw, bh);
 }

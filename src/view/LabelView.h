@@ -1,5 +1,6 @@
 #pragma once
 
+#include "view/TextDraw.h"
 #include "view/WidgetView.h"
 
 namespace toolkit {
@@ -20,8 +21,17 @@ public:
 
     void draw() override;
 
+    // The caption's style as drawn: its font made smaller where the caption would not fit the label, or
+    // the part of the label its window shows.
+    TextStyle caption_style() const;
+
 private:
+    struct Area {
+        int x, y, w, h;
+    };
     toolkit::Label& label() const;
+    // The part of the label that its containers and its window show, in window pixels.
+    Area shown_area() const;
 };
 
 } // namespace view

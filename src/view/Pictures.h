@@ -17,6 +17,9 @@ namespace view {
 //   splash.pointer[.<n>]             the busy pointer and its frames, as pictures
 //   bankwright.welcome               Bankwright's emblem on its welcome window
 //   bankwright.menu.<what>           faces of its menu buttons: ini, compile, install, help, exit, about
+//   bankwright.ini.trash[.disabled]  the .INI compiler's trash can
+//   bankwright.layers.add[.disabled], bankwright.layers.remove[.disabled]
+//                                    the layer editor's add and remove buttons
 // Any other name is drawn as a neutral placeholder frame carrying the name.
 //
 // Every picture is drawn stretched over the rectangle given, clipped to it.

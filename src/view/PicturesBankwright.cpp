@@ -1,4 +1,5 @@
-// Bankwright's pictures: the welcome window's emblem and the menu's button faces.
+// Bankwright's pictures: the welcome window's emblem, the menu's button faces and the picture buttons
+// of the .INI compiler and the layer editor.
 
 #include "view/PictureCanvas.h"
 #include "view/Pictures.h"
@@ -70,6 +71,48 @@ void face(const std::string& what, int x, int y, int w, int h)
     }
 }
 
+// The small picture buttons' faces, designed at 40 x 32 pixels on the button's own face colour. A
+// disabled face is drawn in greys.
+void tool_face(const std::string& what, bool disabled, int x, int y, int w, int h)
+{
+    PictureCanvas c(x, y, w, h, 40, 32);
+    Fl_Color dark = disabled ? fl_rgb_color(0x80, 0x80, 0x80) : ink;
+    Fl_Color light = disabled ? fl_rgb_color(0xC8, 0xC8, 0xC8) : fl_rgb_color(0xA0, 0xA8, 0xB0);
+    if (what == "trash") {
+        // A can with its lid and ribs.
+        c.rect(12, 9, 16, 20, light);
+        c.frame(12, 9, 16, 20, dark);
+        for (double u = 16; u < 26; u += 4)
+            c.line(u, 12, u, 26, dark);
+        c.rect(10, 6, 20, 3, dark);
+        c.rect(17, 3, 6, 3, dark);
+    } else {
+        // An arrow towards the layer list (add) or back from it (remove).
+        Fl_Color body = disabled ? fl_rgb_color(0x80, 0x80, 0x80)
+                                 : (what == "add" ? fl_rgb_color(0x20, 0x70, 0x30) : fl_rgb_color(0xA0, 0x20, 0x20));
+        if (what == "add") {
+            c.rect(6, 12, 16, 8, body);
+            c.triangle(22, 6, 34, 16, 22, 26, body);
+        } else {
+            c.rect(18, 12, 16, 8, body);
+            c.triangle(18, 6, 6, 16, 18, 26, body);
+        }
+    }
+}
+
+bool is_tool_face(const std::string& name, std::string& what, bool& disabled)
+{
+    for (const char* known : {"bankwright.ini.trash", "bankwright.layers.add", "bankwright.layers.remove"}) {
+        std::string k = known;
+        if (name == k || name == k + ".disabled") {
+            what = k.substr(k.rfind('.') + 1);
+            disabled = name.size() > k.size();
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 bool bankwright_knows(const std::string& name)
@@ -79,7 +122,9 @@ bool bankwright_knows(const std::string& name)
                               "bankwright.menu.about"})
         if (name == known)
             return true;
-    return false;
+    std::string what;
+    bool disabled = false;
+    return is_tool_face(name, what, disabled);
 }
 
 bool bankwright(const std::string& name, int x, int y, int w, int h)
@@ -94,6 +139,12 @@ bool bankwright(const std::string& name, int x, int y, int w, int h)
             wave(c, 10, 18 + 18 * k, 76, 14, 2 + k, blend(fl_rgb_color(0x50, 0x80, 0xD0), gold, k / 2.0));
         c.text("Bankwright", 4, 74, 88, 16, FL_HELVETICA_BOLD_ITALIC, 13, gold, FL_ALIGN_CENTER,
                PictureCanvas::Fit::Shrink);
+        return true;
+    }
+    std::string what;
+    bool disabled = false;
+    if (is_tool_face(name, what, disabled)) {
+        tool_face(what, disabled, x, y, w, h);
         return true;
     }
     face(name.substr(std::string("bankwright.menu.").size()), x, y, w, h);

@@ -74,14 +74,15 @@ void main_background(int x, int y, int w, int h)
     c.rect(146, 66, 102, 150, fl_rgb_color(0x0C, 0x10, 0x28));
     c.frame(146, 66, 102, 150, dim);
 
-    // Headings of the four boxes.
-    c.text("Windows .MID player", 36, 80, 110, 12, FL_HELVETICA_BOLD, 8, mist);
-    c.text("Instruments", 251, 80, 81, 12, FL_HELVETICA_BOLD, 9, mist);
-    c.text("Effects", 51, 141, 79, 12, FL_HELVETICA_BOLD, 9, mist);
-    c.text("Drums", 250, 143, 81, 12, FL_HELVETICA_BOLD, 9, mist);
+    // Headings of the four boxes, right above them (the boxes' tooltip areas lie over them), so that
+    // the band under the top rule stays free for the caching panel.
+    c.text("Windows .MID player", 36, 95, 110, 12, FL_HELVETICA_BOLD, 8, mist);
+    c.text("Instruments", 251, 95, 81, 12, FL_HELVETICA_BOLD, 9, mist);
+    c.text("Effects", 51, 156, 79, 12, FL_HELVETICA_BOLD, 9, mist);
+    c.text("Drums", 250, 157, 81, 12, FL_HELVETICA_BOLD, 9, mist);
 
-    // The makers' mark at the bottom.
-    c.text("Kelvane", 123, 204, 153, 15, FL_TIMES_BOLD_ITALIC, 11, gold);
+    // The makers' mark at the bottom right, under the "Drums" box.
+    c.text("Kelvane", 241, 204, 153, 15, FL_TIMES_BOLD_ITALIC, 11, gold);
 }
 
 bool main_face(const std::string& box, bool ticked, int x, int y, int w, int h)

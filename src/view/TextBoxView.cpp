@@ -77,7 +77,9 @@ int TextBoxView::model_position(const std::string& model_text, int shown_positio
 void TextBoxView::sync()
 {
     const toolkit::TextBox& b = text_box();
-    type(b.multiline() ? FL_MULTILINE_INPUT : FL_NORMAL_INPUT);
+    // A multi-line box breaks its lines at word boundaries to fit its width, as the old edit box did
+    // without a horizontal scroll bar; a single-line box scrolls sideways.
+    type(b.multiline() ? FL_MULTILINE_INPUT_WRAP : FL_NORMAL_INPUT);
     std::string text = shown_text(b.text());
     if (text != (value() ? value() : ""))
         value(text.c_str(), static_cast<int>(text.size()));

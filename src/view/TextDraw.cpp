@@ -68,6 +68,26 @@ void measure_text(const std::string& text, int& w, int& h, const TextStyle& styl
     fl_measure(text.c_str(), w, h, 0);
 }
 
+int fitted_size(int size_px, int min_px, const std::function<bool(int size_px)>& fits)
+{
+    int size = size_px;
+    while (size > min_px && !fits(size))
+        --size;
+    return size;
+}
+
+FontChoice fitted_font(const std::string& text, int w, int h, const TextStyle& style, int min_px)
+{
+    TextStyle trial = style;
+    trial.font.size_px = fitted_size(style.font.size_px, min_px, [&](int size_px) {
+        trial.font.size_px = size_px;
+        int tw = w, th = 0;
+        measure_text(text, tw, th, trial);
+        return tw <= w && th <= h;
+    });
+    return trial.font;
+}
+
 Fl_Align align_of(toolkit::Alignment alignment)
 {
     switch (alignment) {

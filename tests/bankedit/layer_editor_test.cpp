@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -57,6 +59,25 @@ TEST_F(LayerEditorTest, OpensOnTheSelectedEntryWithTheCandidatesOfThePatchList)
     user->click(layers->Command1);
     EXPECT_FALSE(layers->visible());
     EXPECT_TRUE(main->visible());
+}
+
+TEST_F(LayerEditorTest, AddAndRemoveArePictureButtonsAndTheLabelsAreTheTablesOwn)
+{
+    for (const toolkit::PictureButton* button : {&layers->Command3, &layers->Command2}) {
+        EXPECT_TRUE(button->caption().empty()) << button->name();
+        EXPECT_FALSE(button->picture().empty()) << button->name();
+    }
+    // Every caption a label of the window carries: the table's labels and the value labels' numbers.
+    Lines captions;
+    for (const toolkit::Control* control : layers->controls())
+        if (control->kind() == toolkit::ControlKind::Label)
+            if (auto text = static_cast<const toolkit::Label*>(control)->caption(); !text.empty())
+                captions.push_back(text);
+    std::sort(captions.begin(), captions.end());
+    Lines table = {"Selected patch -->", "piano.pat", "Layer with..  -->", "100",  "Pan",
+                   "Attenuate / Volume", "Velocity start range", "0", "Velocity end range", "255"};
+    std::sort(table.begin(), table.end());
+    EXPECT_EQ(captions, table);
 }
 
 TEST_F(LayerEditorTest, PickingACandidateShowsItsSizeAndSelectingAnEntryShowsItsOwn)

@@ -147,6 +147,12 @@ TEST_F(IniCompilerTest, APickShowsTheFileAndEnablesAdding)
     EXPECT_TRUE(ini->HScroll1.enabled() && ini->HScroll2.enabled() && ini->HScroll3.enabled());
 }
 
+TEST_F(IniCompilerTest, TheTrashIsAPictureButtonShowingATrashCan)
+{
+    EXPECT_TRUE(ini->Command7.caption().empty());
+    EXPECT_EQ(ini->Command7.picture().name, "bankwright.ini.trash");
+}
+
 TEST_F(IniCompilerTest, EntriesAreNumberedByTheirPlaceWhenAdded)
 {
     pick("piano.pat");

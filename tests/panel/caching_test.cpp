@@ -71,6 +71,42 @@ TEST_F(CachingTest, OpeningShowsThePanelWithInstrumentsLitAndNothingRunning)
     EXPECT_TRUE(new_requests().empty());
 }
 
+bool overlap(const toolkit::Control& a, const toolkit::Control& b)
+{
+    return a.left() < b.left() + b.width() && b.left() < a.left() + a.width() && a.top() < b.top() + b.height() &&
+           b.top() < a.top() + a.height();
+}
+
+TEST_F(CachingTest, TheOpenPanelLiesClearOfTheWindowsControlsAndOfItself)
+{
+    open_panel();
+    const toolkit::Control* window_controls[] = {
+        &main->MidiPlayer, &main->Instruments, &main->Effects, &main->Drums,   &main->Label1,  &main->Label2,
+        &main->Label3,     &main->Label4,      &main->Label5,  &main->Label6,  &main->Label9,  &main->Label10,
+        &main->Label11,    &main->Label12,     &main->Label13, &main->Label14, &main->Label8,  &main->About,
+        &main->Kelvane,    &main->StatusBar1};
+    // The Hubi lights too, although they show only while Hubi is on.
+    const toolkit::Control* panel[] = {
+        &main->Label15, &main->Label16, &main->Label17, &main->Label18, &main->Label19, &main->Label20,
+        &main->Image2,  &main->Image3,  &main->Image4,  &main->Image5,  &main->Image6,  &main->Image7,
+        &main->Image8,  &main->Image9,  &main->Image10, &main->Image11, &main->Image12, &main->Shape1,
+        &main->Shape2,  &main->Shape3,  &main->Shape4,  &main->Shape5,  &main->Shape6,  &main->Shape7,
+        &main->Shape8,  &main->Shape9,  &main->Shape10, &main->Shape11};
+    // What the window shows of its client area: the status bar spans it and closes it at the bottom.
+    const int client_width = main->StatusBar1.width(), free_bottom = main->StatusBar1.top();
+    for (std::size_t i = 0; i < std::size(panel); ++i) {
+        const toolkit::Control* p = panel[i];
+        EXPECT_GE(p->left(), 0) << p->name();
+        EXPECT_GE(p->top(), 0) << p->name();
+        EXPECT_LE(p->left() + p->width(), client_width) << p->name();
+        EXPECT_LE(p->top() + p->height(), free_bottom) << p->name();
+        for (const toolkit::Control* c : window_controls)
+            EXPECT_FALSE(overlap(*p, *c)) << p->name() << " over " << c->name();
+        for (std::size_t j = i + 1; j < std::size(panel); ++j)
+            EXPECT_FALSE(overlap(*p, *panel[j])) << p->name() << " and " << panel[j]->name();
+    }
+}
+
 struct ModeCase {
     const char* what;
     toolkit::Image panel::Main::*selector;

@@ -205,6 +205,26 @@ TEST_F(MainTest, MakersLabelDisablesTheWindowOnlyForAnAboutWindow)
     EXPECT_TRUE(about_shown);
 }
 
+bool overlap(const toolkit::Control& a, const toolkit::Control& b)
+{
+    return a.left() < b.left() + b.width() && b.left() < a.left() + a.width() && a.top() < b.top() + b.height() &&
+           b.top() < a.top() + a.height();
+}
+
+TEST_F(MainTest, NoControlOfTheWindowLiesOverAnother)
+{
+    // The boxes' tooltip labels lie over their headings, the three caption-less areas over the help,
+    // options and makers' marks of the background: each must stay clear of the others to be read and hit.
+    const toolkit::Control* shown[] = {&main.MidiPlayer, &main.Instruments, &main.Effects, &main.Drums,
+                                       &main.Label1,     &main.Label2,      &main.Label3,  &main.Label4,
+                                       &main.Label5,     &main.Label6,      &main.Label9,  &main.Label10,
+                                       &main.Label11,    &main.Label12,     &main.Label13, &main.Label14,
+                                       &main.Label8,     &main.About,       &main.Kelvane, &main.StatusBar1};
+    for (std::size_t i = 0; i < std::size(shown); ++i)
+        for (std::size_t j = i + 1; j < std::size(shown); ++j)
+            EXPECT_FALSE(overlap(*shown[i], *shown[j])) << shown[i]->name() << " and " << shown[j]->name();
+}
+
 TEST_F(MainTest, ClosingTheWindowEndsTheProgram)
 {
     show();

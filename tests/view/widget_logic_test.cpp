@@ -1,10 +1,13 @@
 // What the widgets work out before they draw: text positions across line breaks, the scroll bar's
-// thumb, the progress bar's fill, a directory list's rows.
+// thumb, the progress bar's fill, a directory list's rows, the status bar's panels, a text's size that
+// fits its control.
 
 #include "view/ListView.h"
 #include "view/ProgressBarView.h"
 #include "view/ScrollBarView.h"
+#include "view/StatusBarView.h"
 #include "view/TextBoxView.h"
+#include "view/TextDraw.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +41,46 @@ TEST(TextBoxPositions, TheWidgetsTextGoesBackWithTheModelsLineBreaks)
     // A lone CR is no line break of the model's and is shown as it is.
     EXPECT_EQ(TextBoxView::shown_text("a\rb"), "a\rb");
     EXPECT_EQ(TextBoxView::model_text(TextBoxView::shown_text("x\r\ny\r\n"), true), "x\r\ny\r\n");
+}
+
+TEST(StatusBarPanels, PanelsLieSideBySideAndEndInsideTheBar)
+{
+    using Span = view::StatusBarView::Span;
+    using Spans = std::vector<Span>;
+    struct Case {
+        const char* what;
+        std::vector<int> widths;
+        int bar;
+        Spans spans;
+    } cases[] = {
+        {"room for both", {100, 100}, 300, Spans{{0, 100}, {102, 100}}},
+        // The control panel: two panels of 2950 twips in a bar of 5895, at 15 twips a pixel.
+        {"the last panel is cut at the bar's end", {197, 197}, 393, Spans{{0, 197}, {199, 194}}},
+        {"a panel past the end has no width", {200, 50, 50}, 220, Spans{{0, 200}, {202, 18}, {254, 0}}},
+        {"the first panel alone wider than the bar", {500}, 393, Spans{{0, 393}}},
+        {"no panels", {}, 393, Spans{}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(view::StatusBarView::panel_spans(c.widths, c.bar), c.spans) << c.what;
+}
+
+TEST(TextFit, TheLargestSizeThatFitsIsTakenDownToTheFloor)
+{
+    // A text 6 pixels wide per pixel of font size, in 100 pixels: 16 is the largest that fits.
+    auto fits_100 = [](int size) { return 6 * size <= 100; };
+    EXPECT_EQ(view::fitted_size(11, 8, fits_100), 11);
+    EXPECT_EQ(view::fitted_size(20, 8, fits_100), 16);
+    EXPECT_EQ(view::fitted_size(16, 8, fits_100), 16);
+    // Nothing fits: the floor; a size already under the floor stays as it is.
+    EXPECT_EQ(view::fitted_size(20, 8, [](int) { return false; }), 8);
+    EXPECT_EQ(view::fitted_size(6, 8, [](int) { return false; }), 6);
+    // Each size is tried once, from the largest down, and the search stops at the first that fits.
+    std::vector<int> tried;
+    view::fitted_size(14, 8, [&](int size) {
+        tried.push_back(size);
+        return size <= 11;
+    });
+    EXPECT_EQ(tried, (std::vector<int>{14, 13, 12, 11}));
 }
 
 struct ThumbCase {
