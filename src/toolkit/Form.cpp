@@ -13,8 +13,10 @@ Form::Form(Application& app, std::string name) : app_(app), name_(std::move(name
 
 Form::~Form()
 {
-    if (!detached_)
-        app_.remove_form(this);
+    if (detached_)
+        return;
+    app_.remove_form(this);
+    app_.notify([this](ViewHooks& hooks) { hooks.form_destroyed(*this); });
 }
 
 Control* Form::find_control(std::string_view name, int index) const

@@ -65,6 +65,11 @@ public:
     void hide();
     void unload();
     bool is_modal() const { return modal_; }
+    // The program the form belongs to: 0 for the application's own; a program of the machine that
+    // opens its windows in this application (a tool) gives them its own number. A modal window holds
+    // the forms of its own program only, as it would between processes.
+    unsigned task() const { return task_; }
+    void set_task(unsigned task) { task_ = task; }
 
     const std::string& caption() const;
     void set_caption(std::string caption);
@@ -193,6 +198,7 @@ private:
     std::vector<Control*> controls_;
     Control* focused_ = nullptr;
     bool modal_ = false;
+    unsigned task_ = 0;
     bool detached_ = false;
     bool shown_once_ = false;
     int tab_counter_ = 0;

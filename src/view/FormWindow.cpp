@@ -256,6 +256,8 @@ void FormWindow::flush_now()
         Fl::flush();
 }
 
+bool FormWindow::live() const { return !forgotten_ && view_.alive(form_); }
+
 bool FormWindow::minimised() const
 {
     PeekScope peek(form_.app());
@@ -352,7 +354,7 @@ void FormWindow::bare_mouse_move()
 
 int FormWindow::handle(int event)
 {
-    if (!view_.alive(form_))
+    if (!live())
         return 0;
     switch (event) {
     case FL_PUSH: {
@@ -361,7 +363,7 @@ int FormWindow::handle(int event)
         if (iconic_ && !held() && minimised()) {
             iconic_ = false;
             view_.note_user_action("restore", form_, form_.user_restore());
-            if (view_.alive(form_) && shown()) {
+            if (live() && shown()) {
                 Guard g(programmatic_);
                 show(); // raises it above the windows that covered it
             }
@@ -369,7 +371,7 @@ int FormWindow::handle(int event)
         }
         if (!held()) {
             PeekScope peek(form_.app());
-            toolkit::Form* modal = form_.app().modal_top();
+            toolkit::Form* modal = form_.app().modal_top_for(form_);
             if (modal && modal != &form_) {
                 if (FormWindow* top = view_.window_of(*modal))
                     top->modal_changed();
@@ -450,7 +452,7 @@ int FormWindow::handle(int event)
 
 void FormWindow::draw()
 {
-    if (!view_.alive(form_))
+    if (!live())
         return;
     PeekScope peek(form_.app());
     fl_color(fl_color_of(form_.back_color()));
@@ -469,7 +471,7 @@ void FormWindow::resize(int x, int y, int w, int h)
 {
     bool moved = x != this->x() || y != this->y();
     Fl_Double_Window::resize(x, y, w, h);
-    if (programmatic_ || !moved || !shown() || !view_.alive(form_))
+    if (programmatic_ || !moved || !shown() || !live())
         return;
     // The user (or the window system placing the window) moved it: the form learns where it is.
     Scale s = scale();
@@ -486,7 +488,7 @@ void FormWindow::resize(int x, int y, int w, int h)
 void FormWindow::close_box(Fl_Widget*, void* data)
 {
     auto* self = static_cast<FormWindow*>(data);
-    if (!self->view_.alive(self->form_) || self->held())
+    if (!self->live() || self->held())
         return;
     self->view_.note_user_action("close", self->form_, self->form_.user_close());
 }

@@ -45,6 +45,8 @@ public:
     void modal_changed();
     // Draws what is pending now (a long handler asked for it).
     void flush_now();
+    // The window is going: from now on it does nothing with its form (which may be gone).
+    void forget_form() { forgotten_ = true; }
 
     ControlView* view_of(const toolkit::Control* control) const;
     // The key event FLTK holds now, given to the form. Also called by the widgets.
@@ -69,6 +71,8 @@ private:
     void apply_pointer();
     void apply_window_state();
     bool minimised() const;
+    // The form is there and this window still stands for it.
+    bool live() const;
     void bare_mouse_move();
     static void close_box(Fl_Widget* widget, void* data);
 
@@ -79,6 +83,7 @@ private:
     std::map<const toolkit::Control*, ControlView*> by_control_;
     ControlView* hover_ = nullptr;
     bool built_ = false;
+    bool forgotten_ = false;
     bool programmatic_ = false; // the view itself is showing, hiding or moving the window
     bool iconic_ = false;
     bool bare_pressed_ = false;

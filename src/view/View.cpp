@@ -74,6 +74,8 @@ void View::drop_window(const toolkit::Form& form)
     FormWindow* w = it->second;
     windows_.erase(it);
     w->hide_form();
+    // Until FLTK deletes it, the window must not reach its form: a new form may take its address.
+    w->forget_form();
     // The window may be inside one of its own handlers now.
     Fl::delete_widget(w);
 }
@@ -105,6 +107,12 @@ void View::note_user_action(const char* action, const toolkit::Form& form, bool 
 void View::form_loaded(toolkit::Form&) {}
 
 void View::form_unloaded(toolkit::Form& form) { drop_window(form); }
+
+void View::form_destroyed(toolkit::Form& form)
+{
+    drop_window(form);
+    own_forms_.erase(&form);
+}
 
 void View::form_shown(toolkit::Form& form) { window_for(form).show_form(); }
 

@@ -56,6 +56,7 @@ public:
 
     void form_loaded(toolkit::Form& form) override;
     void form_unloaded(toolkit::Form& form) override;
+    void form_destroyed(toolkit::Form& form) override;
     void form_shown(toolkit::Form& form) override;
     void form_hidden(toolkit::Form& form) override;
     void form_changed(toolkit::Form& form, toolkit::Property property) override;
