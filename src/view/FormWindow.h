@@ -18,6 +18,7 @@ class Form;
 namespace view {
 
 class ControlView;
+class MinimisedBar;
 class View;
 
 // The real window of one form: the client area at the form's geometry, the form's background colour
@@ -43,6 +44,10 @@ public:
     void focus_changed(toolkit::Control* control);
     void pointer_changed();
     void modal_changed();
+    // Brings the window to the front, unless it is minimised.
+    void raise();
+    // The bar that stands for the window while it is minimised without a window manager, or nullptr.
+    MinimisedBar* minimised_bar() const { return bar_.get(); }
     // Draws what is pending now (a long handler asked for it).
     void flush_now();
     // The window is going: from now on it does nothing with its form (which may be gone).
@@ -70,7 +75,13 @@ private:
     void apply_hints();
     void apply_pointer();
     void apply_window_state();
+    void minimise_on_screen();
+    void restore_on_screen();
+    void show_bar();
+    void hide_bar();
+    void after_mapping();
     bool minimised() const;
+    bool maximised() const;
     // The form is there and this window still stands for it.
     bool live() const;
     void bare_mouse_move();
@@ -84,6 +95,9 @@ private:
     ControlView* hover_ = nullptr;
     bool built_ = false;
     bool forgotten_ = false;
+    bool form_shown_ = false; // the model shows the form, on screen or minimised
+    std::unique_ptr<MinimisedBar> bar_;
+    int bar_slot_ = -1;
     bool programmatic_ = false; // the view itself is showing, hiding or moving the window
     bool iconic_ = false;
     bool bare_pressed_ = false;
