@@ -8,9 +8,9 @@
 #include "view/ControlView.h"
 #include "view/ControlViews.h"
 #include "view/KeyMap.h"
+#include "view/MinimisedBar.h"
 #include "view/Pictures.h"
 #include "view/Pointers.h"
-#include "view/MinimisedBar.h"
 #include "view/View.h"
 #include "view/WindowHints.h"
 
@@ -128,8 +128,9 @@ void FormWindow::apply_geometry()
     Guard g(programmatic_);
     size_range(cw, ch, cw, ch);
     // A window the window system placed stays where it was put until the program moves it.
-    bool system_placed = !maximised() && form_.start_position() == toolkit::StartPosition::WindowsDefault && !positioned_ &&
-                         form_.left() == known_left_ && form_.top() == known_top_;
+    // A maximised one covers the screen wherever it was.
+    bool system_placed = !maximised() && form_.start_position() == toolkit::StartPosition::WindowsDefault &&
+                         !positioned_ && form_.left() == known_left_ && form_.top() == known_top_;
     if (system_placed) {
         size(cw, ch);
         return;

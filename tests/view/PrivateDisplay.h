@@ -2,6 +2,9 @@
 
 #include "view/Run.h"
 
+#include <FL/Fl.H>
+#include <FL/x.H>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -18,13 +21,18 @@ namespace view_test {
 
 // A private Xvfb display for the tests that need real windows: started at the first call (once per
 // process, no window manager on it) and stopped when the process ends. False when Xvfb is not there
-// or does not start; such tests skip.
+// or does not start; such tests skip. Include it last: X11's macros (None) break other headers.
 inline bool private_display()
 {
     static int state = 0; // 0 not tried, 1 open, -1 unavailable
     static pid_t server = 0;
     if (state != 0)
         return state > 0;
+    // A display this process opened already serves.
+    if (fl_display) {
+        state = 1;
+        return true;
+    }
     state = -1;
     std::string xvfb;
     std::stringstream dirs(std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");

@@ -2,10 +2,6 @@
 // goes with it, minimised and maximised forms look as their state says, and a machine program's
 // window opened just before a box of the program is not buried under it.
 
-#include <gtest/gtest.h>
-
-#include "PrivateDisplay.h"
-
 #include "toolkit/Application.h"
 #include "toolkit/CommandButton.h"
 #include "toolkit/Form.h"
@@ -18,13 +14,15 @@
 
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
-// After gtest: X11 defines None.
-#include <FL/x.H>
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstddef>
 #include <new>
 #include <vector>
+
+#include "PrivateDisplay.h"
 
 namespace {
 
