@@ -92,7 +92,8 @@ protected:
 // made where it lay. It gets a window of its own, built from its own controls.
 TEST_F(ViewWindows, AFormMadeWhereADestroyedOneLayGetsAWindowOfItsOwn)
 {
-    alignas(std::max_align_t) unsigned char place[std::max(sizeof(tools::RegeditMessage), sizeof(tools::HwmdcablWindow))];
+    constexpr std::size_t size = std::max(sizeof(tools::RegeditMessage), sizeof(tools::HwmdcablWindow));
+    alignas(std::max_align_t) unsigned char place[size];
     auto* message = new (place) tools::RegeditMessage(app, "Information in C:\\KVX\\player.reg has been entered.");
     message->show();
     settle();
