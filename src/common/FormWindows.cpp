@@ -51,8 +51,9 @@ int key_code_of(platform::KeyCode code)
 
 } // namespace
 
-// A form's place on the desktop. The form may be destroyed while its window is still listed (a test
-// or a program tearing down): from then on the window has no title and takes nothing.
+// A form's place on the desktop, taken off when the form is hidden, unloaded or destroyed. While the
+// desktop goes on being used during teardown, a window whose form is gone has no title and takes
+// nothing.
 class FormWindows::Window final : public platform::TopWindow {
 public:
     Window(toolkit::Application& app, toolkit::Form& form) : app_(app), form_(form) {}
@@ -129,6 +130,8 @@ void FormWindows::form_shown(toolkit::Form& form)
 void FormWindows::form_hidden(toolkit::Form& form) { take_off(form); }
 
 void FormWindows::form_unloaded(toolkit::Form& form) { take_off(form); }
+
+void FormWindows::form_destroyed(toolkit::Form& form) { take_off(form); }
 
 void FormWindows::focus_changed(toolkit::Form& form, toolkit::Control*)
 {

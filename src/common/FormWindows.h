@@ -27,6 +27,7 @@ public:
     void form_shown(toolkit::Form& form) override;
     void form_hidden(toolkit::Form& form) override;
     void form_unloaded(toolkit::Form& form) override;
+    void form_destroyed(toolkit::Form& form) override;
     void focus_changed(toolkit::Form& form, toolkit::Control* control) override;
     void program_ended() override;
 

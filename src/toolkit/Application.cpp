@@ -195,6 +195,14 @@ void Application::remove_form(Form* form)
         active_form_ = nullptr;
 }
 
+Form* Application::modal_top_for(const Form& form) const
+{
+    for (auto it = modal_stack_.rbegin(); it != modal_stack_.rend(); ++it)
+        if ((*it)->task() == form.task())
+            return *it;
+    return nullptr;
+}
+
 void Application::push_modal(Form* form) { modal_stack_.push_back(form); }
 
 void Application::pop_modal(Form* form)

@@ -77,6 +77,8 @@ public:
     // Modal windows, innermost last.
     const std::vector<Form*>& modal_stack() const { return modal_stack_; }
     Form* modal_top() const { return modal_stack_.empty() ? nullptr : modal_stack_.back(); }
+    // The innermost modal window of the program that `form` belongs to, or nullptr.
+    Form* modal_top_for(const Form& form) const;
     // The active form (the one with the keyboard focus), or nullptr.
     Form* active_form() const { return active_form_; }
 

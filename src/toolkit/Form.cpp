@@ -13,8 +13,10 @@ Form::Form(Application& app, std::string name) : app_(app), name_(std::move(name
 
 Form::~Form()
 {
-    if (!detached_)
-        app_.remove_form(this);
+    if (detached_)
+        return;
+    app_.remove_form(this);
+    app_.notify([this](ViewHooks& hooks) { hooks.form_destroyed(*this); });
 }
 
 Control* Form::find_control(std::string_view name, int index) const
@@ -74,8 +76,11 @@ void Form::place_for_showing()
         return;
     shown_once_ = true;
     if (start_position_ == StartPosition::CenterScreen) {
-        left_ = (app_.screen_width() - width_) / 2;
-        top_ = (app_.screen_height() - height_) / 2;
+        // A form first shown maximised is centred for when it is restored.
+        int& left = zoomed_ ? normal_bounds_[0] : left_;
+        int& top = zoomed_ ? normal_bounds_[1] : top_;
+        left = (app_.screen_width() - (zoomed_ ? normal_bounds_[2] : width_)) / 2;
+        top = (app_.screen_height() - (zoomed_ ? normal_bounds_[3] : height_)) / 2;
     }
 }
 
@@ -261,7 +266,31 @@ WindowState Form::window_state() const { touch(); return window_state_; }
 
 void Form::set_window_state(WindowState state)
 {
-    if (set_property(window_state_, state, Property::WindowState) && visible_)
+    touch();
+    if (window_state_ == state)
+        return;
+    window_state_ = state;
+    // A maximised window covers the screen; restoring it gives back the place and size it had.
+    if (state == WindowState::Maximized) {
+        if (!zoomed_) {
+            zoomed_ = true;
+            normal_bounds_ = {left_, top_, width_, height_};
+        }
+        left_ = 0;
+        top_ = 0;
+        width_ = app_.screen_width();
+        height_ = app_.screen_height();
+        changed(Property::Geometry);
+    } else if (state == WindowState::Normal && zoomed_) {
+        zoomed_ = false;
+        left_ = normal_bounds_[0];
+        top_ = normal_bounds_[1];
+        width_ = normal_bounds_[2];
+        height_ = normal_bounds_[3];
+        changed(Property::Geometry);
+    }
+    changed(Property::WindowState);
+    if (visible_)
         raise_resize();
 }
 

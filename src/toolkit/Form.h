@@ -6,6 +6,7 @@
 #include "toolkit/Pointer.h"
 #include "toolkit/Property.h"
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -32,8 +33,9 @@ enum class Cancel { No, Yes };
 // on_unload; the next access loads it again (controls keep their values).
 //
 // Showing raises on_resize every time the form goes from hidden to shown; so does every change of the
-// window state (minimise, restore, maximise) and of the size. show_modal() runs a nested loop until the
-// form is hidden or unloaded.
+// window state (minimise, restore, maximise) and of the size. Maximising gives the form the whole
+// screen (left and top 0, the screen's width and height); restoring it gives back its own.
+// show_modal() runs a nested loop until the form is hidden or unloaded.
 //
 // user_* methods are the user's actions, called by the view and by the scripted user alike; each returns
 // false when the form does not take input now (not shown, disabled, behind a modal window, ended).
@@ -65,6 +67,11 @@ public:
     void hide();
     void unload();
     bool is_modal() const { return modal_; }
+    // The program the form belongs to: 0 for the application's own; a program of the machine that
+    // opens its windows in this application (a tool) gives them its own number. A modal window holds
+    // the forms of its own program only, as it would between processes.
+    unsigned task() const { return task_; }
+    void set_task(unsigned task) { task_ = task; }
 
     const std::string& caption() const;
     void set_caption(std::string caption);
@@ -193,6 +200,7 @@ private:
     std::vector<Control*> controls_;
     Control* focused_ = nullptr;
     bool modal_ = false;
+    unsigned task_ = 0;
     bool detached_ = false;
     bool shown_once_ = false;
     int tab_counter_ = 0;
@@ -211,6 +219,8 @@ private:
     MousePointer mouse_pointer_ = MousePointer::Default;
     Picture mouse_icon_;
     WindowState window_state_ = WindowState::Normal;
+    bool zoomed_ = false; // maximised, or minimised from maximised
+    std::array<int, 4> normal_bounds_{};
     bool visible_ = false;
     bool enabled_ = true;
     bool key_preview_ = false;

@@ -14,7 +14,7 @@ bool Form::accepts_input() const
 {
     if (!is_loaded() || !visible_ || !enabled_ || app_.ended())
         return false;
-    Form* modal = app_.modal_top();
+    Form* modal = app_.modal_top_for(*this);
     return modal == nullptr || modal == this;
 }
 
@@ -90,7 +90,7 @@ bool Form::user_activate()
 {
     if (!is_loaded() || !visible_ || app_.ended())
         return false;
-    Form* modal = app_.modal_top();
+    Form* modal = app_.modal_top_for(*this);
     if (modal != nullptr && modal != this)
         return false;
     app_.dispatch([this] {

@@ -16,6 +16,9 @@ public:
 
     virtual void form_loaded(Form&) {}
     virtual void form_unloaded(Form&) {}
+    // The form is being destroyed (its controls are gone already): whatever is kept for it goes now,
+    // since another form may be made at the same address.
+    virtual void form_destroyed(Form&) {}
     virtual void form_shown(Form&) {}
     virtual void form_hidden(Form&) {}
     virtual void form_changed(Form&, Property) {}

@@ -30,6 +30,7 @@ void Notepad::start()
         exit(1);
         return;
     }
+    window_->set_task(context().task);
     window_->on_closed = [this] { exit(0); };
     show_as_started(*window_, context().style, Maximize::Allowed);
 }

@@ -6,6 +6,8 @@
 #include "platform/Error.h"
 #include "platform/FileSystem.h"
 
+#include <algorithm>
+
 namespace tools {
 
 namespace {
@@ -56,6 +58,15 @@ NotepadWindow::NotepadWindow(toolkit::Application& app, platform::FileSystem& fi
     exit_button.move(8160, 5760, 1215, 375);
     exit_button.set_caption("E&xit");
 
+    // The document fills the window, the buttons keep to its bottom right (a maximised start).
+    on_resize = [this] {
+        if (window_state() == toolkit::WindowState::Minimized)
+            return;
+        const int w = std::max(width(), 2880), h = std::max(height(), 1800);
+        document.move(0, 0, w - 120, h - 900);
+        save_button.move(w - 2760, h - 840, 1215, 375);
+        exit_button.move(w - 1440, h - 840, 1215, 375);
+    };
     document.on_change = [this] { modified_ = true; };
     save_button.on_click = [this] { save(); };
     exit_button.on_click = [this] { close(); };

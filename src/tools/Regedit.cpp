@@ -109,6 +109,7 @@ void Regedit::tell(std::string text, int exit_code)
 {
     // The message comes up at once, so a key typed right after the start dismisses it.
     window_ = std::make_unique<RegeditMessage>(app_, std::move(text));
+    window_->set_task(context().task);
     window_->on_dismissed = [this, exit_code] {
         // Ends from the loop, not from inside the window's own click.
         after(0, [this, exit_code] { exit(exit_code); });

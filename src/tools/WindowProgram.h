@@ -40,6 +40,7 @@ protected:
     void open(std::unique_ptr<Window> window, Maximize maximize)
     {
         window_ = std::move(window);
+        window_->set_task(context().task);
         window_->on_unload = [this](toolkit::Cancel&) { exit(0); };
         show_as_started(*window_, context().style, maximize);
     }

@@ -10,11 +10,15 @@ namespace view {
 
 namespace {
 
-// The box holds the program's windows for as long as it is open, also when the end of the program
-// unwinds through it.
+// The box is shown and holds the program's windows for as long as it is open, also when the end of
+// the program unwinds through it.
 class Holding {
 public:
-    Holding(View& view, Fl_Window& box) : view_(view), box_(box) { view_.box_opened(&box_); }
+    Holding(View& view, Fl_Window& box) : view_(view), box_(box)
+    {
+        box_.show();
+        view_.box_opened(&box_);
+    }
     ~Holding()
     {
         view_.box_closed(&box_);
@@ -33,7 +37,6 @@ template <class Box>
 void wait_for(toolkit::Application& app, View& view, Box& box, const std::string& what)
 {
     Holding holding(view, box);
-    box.show();
     app.loop().run_until([&box] { return box.answered() || !box.shown(); }, what);
 }
 

@@ -8,6 +8,7 @@
 #include "view/ControlView.h"
 #include "view/ControlViews.h"
 #include "view/KeyMap.h"
+#include "view/MinimisedBar.h"
 #include "view/Pictures.h"
 #include "view/Pointers.h"
 #include "view/View.h"
@@ -127,8 +128,9 @@ void FormWindow::apply_geometry()
     Guard g(programmatic_);
     size_range(cw, ch, cw, ch);
     // A window the window system placed stays where it was put until the program moves it.
-    bool system_placed = form_.start_position() == toolkit::StartPosition::WindowsDefault && !positioned_ &&
-                         form_.left() == known_left_ && form_.top() == known_top_;
+    // A maximised one covers the screen wherever it was.
+    bool system_placed = !maximised() && form_.start_position() == toolkit::StartPosition::WindowsDefault &&
+                         !positioned_ && form_.left() == known_left_ && form_.top() == known_top_;
     if (system_placed) {
         size(cw, ch);
         return;
@@ -154,12 +156,24 @@ void FormWindow::show_form()
     apply_style();
     apply_geometry();
     place_widgets();
+    form_shown_ = true;
+    if (minimised()) {
+        // Started minimised: it never comes up at its normal size first.
+        minimise_on_screen();
+        return;
+    }
     {
         Guard g(programmatic_);
         show();
     }
+    after_mapping();
+}
+
+void FormWindow::after_mapping()
+{
+    if (!shown())
+        return;
     apply_hints();
-    apply_window_state();
     apply_pointer();
     PeekScope peek(form_.app());
     focus_changed(form_.focused_control());
@@ -168,7 +182,9 @@ void FormWindow::show_form()
 void FormWindow::hide_form()
 {
     Guard g(programmatic_);
+    form_shown_ = false;
     iconic_ = false;
+    hide_bar();
     hide();
 }
 
@@ -178,6 +194,8 @@ void FormWindow::form_changed(Property property)
     switch (property) {
     case Property::Caption:
         copy_label(form_.caption().c_str());
+        if (bar_)
+            bar_->set_caption(form_.caption());
         // A handler may type the caption letter by letter without returning to the loop.
         if (shown() && fl_display)
             XFlush(fl_display);
@@ -244,6 +262,11 @@ void FormWindow::pointer_changed() { apply_pointer(); }
 void FormWindow::modal_changed()
 {
     // A modal form comes to the front; the model refuses input to the forms behind it.
+    raise();
+}
+
+void FormWindow::raise()
+{
     if (shown() && !iconic_) {
         Guard g(programmatic_);
         show();
@@ -256,26 +279,91 @@ void FormWindow::flush_now()
         Fl::flush();
 }
 
+bool FormWindow::live() const { return !forgotten_ && view_.alive(form_); }
+
 bool FormWindow::minimised() const
 {
     PeekScope peek(form_.app());
     return form_.window_state() == toolkit::WindowState::Minimized;
 }
 
+bool FormWindow::maximised() const
+{
+    PeekScope peek(form_.app());
+    return form_.window_state() == toolkit::WindowState::Maximized;
+}
+
 void FormWindow::apply_window_state()
 {
-    if (!shown())
+    if (!form_shown_)
         return;
-    PeekScope peek(form_.app());
+    if (minimised())
+        minimise_on_screen();
+    else
+        restore_on_screen();
+}
+
+void FormWindow::minimise_on_screen()
+{
+    if (iconic_)
+        return;
+    iconic_ = true;
     Guard g(programmatic_);
-    if (form_.window_state() == toolkit::WindowState::Minimized) {
-        if (!iconic_) {
-            iconic_ = true;
-            iconize();
-        }
-    } else if (iconic_) {
-        iconic_ = false;
+    if (window_manager_running()) {
+        // Before the first showing this maps the window iconic, so it is never drawn at full size.
+        iconize();
+        apply_hints();
+        apply_pointer();
+        return;
+    }
+    // Nothing would keep it minimised: the window goes, its title bar stands for it.
+    if (shown())
+        hide();
+    show_bar();
+}
+
+void FormWindow::restore_on_screen()
+{
+    if (!iconic_)
+        return;
+    iconic_ = false;
+    hide_bar();
+    {
+        Guard g(programmatic_);
         show();
+    }
+    after_mapping();
+}
+
+void FormWindow::show_bar()
+{
+    if (!bar_) {
+        Fl_Group* saved = Fl_Group::current();
+        Fl_Group::current(nullptr);
+        bar_ = std::make_unique<MinimisedBar>();
+        Fl_Group::current(saved);
+        bar_->on_restore = [this] {
+            if (!live() || held())
+                return;
+            view_.note_user_action("restore", form_, form_.user_restore());
+        };
+    }
+    {
+        PeekScope peek(form_.app());
+        bar_->set_caption(form_.caption());
+    }
+    if (bar_slot_ < 0)
+        bar_slot_ = view_.take_bar_slot();
+    bar_->show_at(bar_slot_);
+}
+
+void FormWindow::hide_bar()
+{
+    if (bar_)
+        bar_->hide();
+    if (bar_slot_ >= 0) {
+        view_.free_bar_slot(bar_slot_);
+        bar_slot_ = -1;
     }
 }
 
@@ -352,16 +440,16 @@ void FormWindow::bare_mouse_move()
 
 int FormWindow::handle(int event)
 {
-    if (!view_.alive(form_))
+    if (!live())
         return 0;
     switch (event) {
     case FL_PUSH: {
-        // Without a window manager a minimised window stays on screen; a click on it restores it, as its
-        // task-bar button would.
+        // A window manager that ignores the request leaves a minimised window on screen; a click on it
+        // restores it, as its task-bar button would.
         if (iconic_ && !held() && minimised()) {
             iconic_ = false;
             view_.note_user_action("restore", form_, form_.user_restore());
-            if (view_.alive(form_) && shown()) {
+            if (live() && shown()) {
                 Guard g(programmatic_);
                 show(); // raises it above the windows that covered it
             }
@@ -369,7 +457,7 @@ int FormWindow::handle(int event)
         }
         if (!held()) {
             PeekScope peek(form_.app());
-            toolkit::Form* modal = form_.app().modal_top();
+            toolkit::Form* modal = form_.app().modal_top_for(form_);
             if (modal && modal != &form_) {
                 if (FormWindow* top = view_.window_of(*modal))
                     top->modal_changed();
@@ -450,7 +538,7 @@ int FormWindow::handle(int event)
 
 void FormWindow::draw()
 {
-    if (!view_.alive(form_))
+    if (!live())
         return;
     PeekScope peek(form_.app());
     fl_color(fl_color_of(form_.back_color()));
@@ -469,7 +557,7 @@ void FormWindow::resize(int x, int y, int w, int h)
 {
     bool moved = x != this->x() || y != this->y();
     Fl_Double_Window::resize(x, y, w, h);
-    if (programmatic_ || !moved || !shown() || !view_.alive(form_))
+    if (programmatic_ || !moved || !shown() || !live())
         return;
     // The user (or the window system placing the window) moved it: the form learns where it is.
     Scale s = scale();
@@ -486,7 +574,7 @@ void FormWindow::resize(int x, int y, int w, int h)
 void FormWindow::close_box(Fl_Widget*, void* data)
 {
     auto* self = static_cast<FormWindow*>(data);
-    if (!self->view_.alive(self->form_) || self->held())
+    if (!self->live() || self->held())
         return;
     self->view_.note_user_action("close", self->form_, self->form_.user_close());
 }

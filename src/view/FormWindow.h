@@ -18,6 +18,7 @@ class Form;
 namespace view {
 
 class ControlView;
+class MinimisedBar;
 class View;
 
 // The real window of one form: the client area at the form's geometry, the form's background colour
@@ -43,8 +44,14 @@ public:
     void focus_changed(toolkit::Control* control);
     void pointer_changed();
     void modal_changed();
+    // Brings the window to the front, unless it is minimised.
+    void raise();
+    // The bar that stands for the window while it is minimised without a window manager, or nullptr.
+    MinimisedBar* minimised_bar() const { return bar_.get(); }
     // Draws what is pending now (a long handler asked for it).
     void flush_now();
+    // The window is going: from now on it does nothing with its form (which may be gone).
+    void forget_form() { forgotten_ = true; }
 
     ControlView* view_of(const toolkit::Control* control) const;
     // The key event FLTK holds now, given to the form. Also called by the widgets.
@@ -68,7 +75,15 @@ private:
     void apply_hints();
     void apply_pointer();
     void apply_window_state();
+    void minimise_on_screen();
+    void restore_on_screen();
+    void show_bar();
+    void hide_bar();
+    void after_mapping();
     bool minimised() const;
+    bool maximised() const;
+    // The form is there and this window still stands for it.
+    bool live() const;
     void bare_mouse_move();
     static void close_box(Fl_Widget* widget, void* data);
 
@@ -79,6 +94,10 @@ private:
     std::map<const toolkit::Control*, ControlView*> by_control_;
     ControlView* hover_ = nullptr;
     bool built_ = false;
+    bool forgotten_ = false;
+    bool form_shown_ = false; // the model shows the form, on screen or minimised
+    std::unique_ptr<MinimisedBar> bar_;
+    int bar_slot_ = -1;
     bool programmatic_ = false; // the view itself is showing, hiding or moving the window
     bool iconic_ = false;
     bool bare_pressed_ = false;

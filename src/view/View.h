@@ -44,10 +44,17 @@ public:
 
     FormWindow* window_of(const toolkit::Form& form) const;
 
+    // A box of the program opened (it is shown by now). The windows of other programs that opened in
+    // the same moment, before the program went back to waiting for events, come up above it: a
+    // program started just before the box appears after it, as separate processes do.
     void box_opened(Fl_Window* box);
     void box_closed(Fl_Window* box);
     // The open box that holds `form`, or nullptr.
     Fl_Window* box_holding(const toolkit::Form& form) const;
+
+    // Places along the bottom of the screen for minimised windows when no window manager keeps them.
+    int take_bar_slot();
+    void free_bar_slot(int slot);
 
     // Records user actions and model changes when a log is set (the smoke test reads it).
     void set_log(EventLog* log) { log_ = log; }
@@ -56,6 +63,7 @@ public:
 
     void form_loaded(toolkit::Form& form) override;
     void form_unloaded(toolkit::Form& form) override;
+    void form_destroyed(toolkit::Form& form) override;
     void form_shown(toolkit::Form& form) override;
     void form_hidden(toolkit::Form& form) override;
     void form_changed(toolkit::Form& form, toolkit::Property property) override;
@@ -73,11 +81,16 @@ public:
 private:
     FormWindow& window_for(toolkit::Form& form);
     void drop_window(const toolkit::Form& form);
+    bool is_programs(const toolkit::Form& form) const;
+    void forget_fresh(const toolkit::Form& form);
+    static void loop_waits(void* view);
 
     toolkit::Application& app_;
     std::map<const toolkit::Form*, FormWindow*> windows_;
     std::set<const toolkit::Form*> own_forms_;
     std::vector<Fl_Window*> boxes_;
+    std::vector<const toolkit::Form*> fresh_; // other programs' forms shown since the loop last waited
+    std::vector<bool> bar_slots_;
     EventLog* log_ = nullptr;
     bool attached_ = false;
 };

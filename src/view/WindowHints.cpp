@@ -7,6 +7,8 @@
 
 #include <X11/Xatom.h>
 
+#include <string>
+
 namespace view {
 
 namespace {
@@ -88,6 +90,26 @@ void apply_window_hints(Fl_Window& window, const WindowFrame& frame)
     set_type(xid, frame);
     set_skip_taskbar(xid, !frame.in_taskbar);
     XFlush(fl_display);
+}
+
+bool window_manager_running()
+{
+    if (!fl_display)
+        return false;
+    // An ICCCM 2.0 manager owns WM_S<screen>; an EWMH one names its check window on the root.
+    std::string selection = "WM_S" + std::to_string(fl_screen);
+    if (XGetSelectionOwner(fl_display, atom(selection.c_str())) != None)
+        return true;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    int status = XGetWindowProperty(fl_display, RootWindow(fl_display, fl_screen), atom("_NET_SUPPORTING_WM_CHECK"), 0,
+                                    1, False, XA_WINDOW, &type, &format, &count, &after, &data);
+    bool found = status == Success && type == XA_WINDOW && count == 1 && data != nullptr;
+    if (data)
+        XFree(data);
+    return found;
 }
 
 } // namespace view

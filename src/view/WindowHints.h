@@ -11,4 +11,8 @@ struct WindowFrame;
 // in how much of this they honour once a window is mapped.
 void apply_window_hints(Fl_Window& window, const WindowFrame& frame);
 
+// Whether a window manager runs on the display (it then keeps minimised windows, and the view leaves
+// them to it).
+bool window_manager_running();
+
 } // namespace view

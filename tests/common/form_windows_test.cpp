@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <new>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -46,6 +49,37 @@ TEST(FormWindows, ShownFormsStandOnTheDesktopUntilTheyGo)
     machine->windows().send_keys("x");
     desktop.reset();
     EXPECT_EQ(machine->windows().find("First"), 0u);
+}
+
+// A form destroyed while shown leaves the desktop at once: a form made later at the same address is
+// listed once, under its own caption, and a close posted to it reaches it alone.
+TEST(FormWindows, ADestroyedFormLeavesTheDesktopBeforeAnotherTakesItsPlace)
+{
+    support::MachineBuilder builder;
+    support::ManualScheduler scheduler;
+    auto machine = builder.open(scheduler);
+    toolkit::Application app{"Vornal Control Panel", toolkit::ClockKind::Virtual};
+    common::FormWindows desktop(app, machine->windows());
+    Titled main{app, "Main"};
+    main.show();
+
+    alignas(Titled) unsigned char place[sizeof(Titled)];
+    auto* message = new (place) Titled(app, "Registry Editor");
+    message->show();
+    ASSERT_EQ(machine->windows().titles().size(), 2u);
+    message->~Titled();
+    EXPECT_EQ(machine->windows().titles(), std::vector<std::string>{"Main"});
+
+    auto* cable = new (place) Titled(app, "Cable");
+    cable->show();
+    EXPECT_EQ(machine->windows().titles(), (std::vector<std::string>{"Cable", "Main"}));
+    bool closed = false;
+    cable->on_unload = [&](toolkit::Cancel&) { closed = true; };
+    EXPECT_TRUE(machine->windows().post_message("Cable", platform::wm_close));
+    scheduler.run_due();
+    EXPECT_TRUE(closed);
+    cable->~Titled();
+    EXPECT_EQ(machine->windows().titles(), std::vector<std::string>{"Main"});
 }
 
 } // namespace

@@ -108,8 +108,8 @@ std::string ScriptedUser::why_not(const toolkit::Form& form) const
         return "the form " + form.name() + " is hidden";
     if (!form.enabled())
         return "the form " + form.name() + " is disabled";
-    if (app_.modal_top() && app_.modal_top() != &form)
-        return "the modal form " + app_.modal_top()->name() + " is in front";
+    if (app_.modal_top_for(form) && app_.modal_top_for(form) != &form)
+        return "the modal form " + app_.modal_top_for(form)->name() + " is in front";
     if (form.window_state() == toolkit::WindowState::Minimized)
         return "the form " + form.name() + " is minimised";
     return "the form " + form.name() + " takes no such action";

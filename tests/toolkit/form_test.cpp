@@ -129,6 +129,79 @@ TEST_F(FormTest, ModalFormRunsANestedLoopInWhichTheScriptActs)
         Error);
 }
 
+// A machine program's window lives in the same application but not in its modal stack: the user's
+// actions and messages reach it while the program's own modal window is up, and its own modal window
+// holds its forms, not the program's.
+TEST_F(FormTest, AModalWindowHoldsTheFormsOfItsOwnProgramOnly)
+{
+    TestForm dialog{app, "About"};
+    TestForm tool{app, "Tool"};
+    TestForm tool_box{app, "ToolBox"};
+    tool.set_task(7);
+    tool_box.set_task(7);
+    dialog.Command1.on_click = [&] { dialog.hide(); };
+    tool_box.Command1.on_click = [&] { tool_box.hide(); };
+    form.Command1.on_click = [&] { dialog.show_modal(); };
+    user.when_modal(dialog, [&] {
+        EXPECT_FALSE(form.Command1.user_click());
+        EXPECT_TRUE(tool.user_minimise());
+        EXPECT_TRUE(tool.user_restore());
+        EXPECT_TRUE(tool.Command1.user_click());
+        // The tool's own modal window holds the tool, not the program (which closes its window).
+        user.act([&] { tool_box.show_modal(); });
+    });
+    user.when_modal(tool_box, [&] {
+        EXPECT_FALSE(tool.Command1.user_click());
+        EXPECT_TRUE(dialog.Command1.user_click());
+        EXPECT_FALSE(dialog.visible());
+        user.click(tool_box.Command1);
+    });
+    form.show();
+    tool.show();
+    user.click(form.Command1);
+    EXPECT_THAT(tool.log, ElementsAre("load", "resize normal", "resize minimised", "resize normal", "Command1 click"));
+    EXPECT_TRUE(app.modal_stack().empty());
+
+    // The close box of the tool's window (a posted close) is taken under the program's modal window.
+    form.Command1.on_click = [&] { dialog.show_modal(); };
+    user.when_modal(dialog, [&] {
+        EXPECT_TRUE(tool.user_close());
+        user.click(dialog.Command1);
+    });
+    user.click(form.Command1);
+    EXPECT_FALSE(tool.is_loaded());
+}
+
+TEST_F(FormTest, MaximisingCoversTheScreenAndRestoringGivesBackThePlace)
+{
+    app.set_screen_size(12000, 9000);
+    form.move(600, 300, 4800, 3600);
+    form.show();
+    std::vector<std::string> sizes;
+    form.on_resize = [&] {
+        sizes.push_back(std::to_string(form.left()) + "," + std::to_string(form.top()) + " " +
+                        std::to_string(form.width()) + "x" + std::to_string(form.height()));
+    };
+    EXPECT_TRUE(form.user_maximise());
+    user.minimise(form);
+    user.restore(form);
+    EXPECT_TRUE(form.user_maximise());
+    form.set_window_state(WindowState::Normal);
+    EXPECT_THAT(sizes, ElementsAre("0,0 12000x9000", "0,0 12000x9000", "600,300 4800x3600", "0,0 12000x9000",
+                                   "600,300 4800x3600"));
+
+    // Started maximised and centred: centred within the screen when it is restored.
+    TestForm centred{app, "Centred"};
+    centred.set_start_position(StartPosition::CenterScreen);
+    centred.set_window_state(WindowState::Maximized);
+    centred.show();
+    EXPECT_EQ(centred.width(), 12000);
+    centred.set_window_state(WindowState::Normal);
+    EXPECT_EQ(centred.left(), (12000 - 4800) / 2);
+    EXPECT_EQ(centred.top(), (9000 - 3600) / 2);
+    EXPECT_EQ(centred.width(), 4800);
+}
+
 TEST_F(FormTest, ModalLoopLetsTimersRunUntilOneClosesIt)
 {
     TestForm dialog{app, "Dialog"};
@@ -236,7 +309,9 @@ TEST_F(FormTest, ErrorThatNoHandlerCatchesIsShownAndEndsTheProgram)
 
 struct Recorder : ViewHooks {
     std::vector<std::string> calls;
+    std::vector<const Form*> destroyed;
     void form_loaded(Form& f) override { calls.push_back("loaded " + f.name()); }
+    void form_destroyed(Form& f) override { destroyed.push_back(&f); }
     void form_shown(Form& f) override { calls.push_back("shown " + f.name()); }
     void control_changed(Control& c, Property p) override { calls.push_back(c.name() + " " + to_string(p)); }
 };
@@ -265,6 +340,32 @@ TEST(FormView, ControlsAreListedInCreationOrderWithTheirKinds)
                                   "List1:ListBox", "HScroll1:HScrollBar", "Timer1:Timer"));
     EXPECT_EQ(&form.List1, form.find_control("List1"));
     EXPECT_EQ(&form, app.find_form("TestForm"));
+}
+
+// Observers that key on forms learn of a form's end, once it has left the application, so that a
+// form made later at the same address is a new one to them.
+TEST(FormView, ObserversAreToldWhenAFormIsDestroyed)
+{
+    Application app{"Test program", ClockKind::Virtual};
+    Recorder recorder;
+    app.add_view_hooks(&recorder);
+    auto form = std::make_unique<TestForm>(app, "Tool");
+    const Form* address = form.get();
+    bool listed_when_told = true;
+    recorder.calls.clear();
+    struct Check : ViewHooks {
+        Application& app;
+        bool& listed;
+        Check(Application& a, bool& l) : app(a), listed(l) {}
+        void form_destroyed(Form& f) override { listed = app.find_form(f.name()) != nullptr; }
+    } check{app, listed_when_told};
+    app.add_view_hooks(&check);
+    form->show();
+    form->hide();
+    form.reset();
+    EXPECT_THAT(recorder.destroyed, ElementsAre(address));
+    EXPECT_FALSE(listed_when_told);
+    app.remove_view_hooks(&check);
 }
 
 } // namespace

@@ -120,4 +120,24 @@ TEST_F(HubiCable, TheDemoMachineHasItWhereThePromptSaysItIs)
               "hwmdcabl.exe");
 }
 
+// The cable is a program of its own: a close posted to its window while a modal window of the
+// program that started it is up (kvx's About box) ends it, as between processes.
+TEST_F(HubiCable, APostedCloseReachesItWhileAnotherProgramsModalWindowIsUp)
+{
+    const auto task = cable("IN=1 OUT=2");
+    ASSERT_TRUE(running(task));
+    toolkit::Form about(app(), "About");
+    about.set_caption("About");
+    about.end_design();
+    user->when_modal(about, [&] {
+        EXPECT_TRUE(machine->windows().post_message("UltraSound MIDI In * UltraSound MIDI Synth", platform::wm_close));
+        user->run_for(0);
+        EXPECT_FALSE(running(task));
+        about.hide();
+    });
+    user->act([&] { about.show_modal(); });
+    EXPECT_FALSE(running(task));
+    EXPECT_EQ(machine->windows().find("UltraSound MIDI In * UltraSound MIDI Synth"), 0u);
+}
+
 } // namespace

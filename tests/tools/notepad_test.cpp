@@ -38,6 +38,47 @@ protected:
     platform::TaskId task = 0;
 };
 
+// A maximised start fills the screen, the document with it; restored, the window has its own size.
+TEST_F(Notepad, AMaximisedStartFillsTheScreen)
+{
+    auto& window = run();
+    const int screen_w = app().screen_width(), screen_h = app().screen_height();
+
+    EXPECT_EQ(window.left(), 0);
+    EXPECT_EQ(window.top(), 0);
+    EXPECT_EQ(window.width(), screen_w);
+    EXPECT_EQ(window.height(), screen_h);
+    EXPECT_EQ(window.document.width(), screen_w - 120);
+    EXPECT_EQ(window.document.height(), screen_h - 900);
+    EXPECT_EQ(window.exit_button.left() + window.exit_button.width(), screen_w - 225);
+
+    user->restore(window);
+    EXPECT_EQ(window.width(), 9600);
+    EXPECT_EQ(window.height(), 6600);
+    EXPECT_EQ(window.document.width(), 9480);
+    EXPECT_EQ(window.document.height(), 5700);
+    EXPECT_EQ(window.save_button.top(), 5760);
+    EXPECT_EQ(window.save_button.left(), 6840);
+}
+
+// The user works in Notepad while a modal window of the program that started it waits.
+TEST_F(Notepad, TheUserMinimisesAndTypesInItWhileAnotherProgramsModalWindowIsUp)
+{
+    auto& window = run("C:\\IWAVE\\IW.INI", platform::WindowStyle::NormalFocus);
+    toolkit::Form help(app(), "Help");
+    help.end_design();
+    user->when_modal(help, [&] {
+        user->minimise(window);
+        EXPECT_EQ(window.window_state(), toolkit::WindowState::Minimized);
+        user->restore(window);
+        user->type(window.document, "x");
+        EXPECT_TRUE(window.modified());
+        help.hide();
+    });
+    user->act([&] { help.show_modal(); });
+    EXPECT_EQ(window.window_state(), toolkit::WindowState::Normal);
+}
+
 TEST_F(Notepad, OpensItsFileInAWindowTitledByTheFileName)
 {
     auto& window = run();
