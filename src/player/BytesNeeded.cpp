@@ -119,12 +119,13 @@ void add_listing_line(std::string_view line, bool stereo_instruments, ListingTot
     }
 }
 
-void Count_Bytes_Needed(panel::Main& main, toolkit::ListBox& list, toolkit::StatusBar& player_status)
+void Count_Bytes_Needed(panel::Main& main, toolkit::ListBox& list, toolkit::StatusBar& player_status,
+                        std::optional<int> entry)
 {
     platform::Machine& machine = main.context.machine;
     platform::FileSystem& files = machine.files();
     try {
-        files.copy_file(list.list(play_index(main)), song_copy);
+        files.copy_file(list.list(entry ? *entry : play_index(main)), song_copy);
         files.ch_drive("C");
         files.ch_dir("C:\\");
         platform::TaskId tool = machine.programs().start(common::WindowsDirectory(machine) + "\\LOGMIDI.EXE " + song_copy,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace toolkit {
@@ -21,7 +22,10 @@ namespace player {
 // `list` is the play list to read at `Play_Index` (`Play_List` or `Play_List_Mirror`); the player
 // window's status bar is `player_status`. A failure says so in both panels, keeps `Bytes_Needed` and
 // leaves the working files; it never reaches the caller.
-void Count_Bytes_Needed(panel::Main& main, toolkit::ListBox& list, toolkit::StatusBar& player_status);
+// `entry`, when given, is read in place of the one at `Play_Index` (a start that passed over songs
+// that are gone).
+void Count_Bytes_Needed(panel::Main& main, toolkit::ListBox& list, toolkit::StatusBar& player_status,
+                        std::optional<int> entry = {});
 
 // What one listing's lines after the header add up to, before the drums are doubled and the economy
 // halving: the melodic and the drum totals.
