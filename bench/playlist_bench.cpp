@@ -1,7 +1,8 @@
 // Opening kvx's player window in real windows with a long play list: the demo machine with 1,000 and
 // then 10,000 entries in Playlist.ini, the control panel shown through the view under a private Xvfb
 // display, and the time from the "MIDI player" click until the player window is drawn. Each size is
-// measured five times on a fresh machine; the best run counts. The last line printed is
+// measured five times on a fresh machine; the best run counts. Then, for information, "Add all .MID
+// to playlist" on a folder of 10,000 songs. The last line printed is
 //
 //   playlist open: 1000 entries <ms> ms, 10000 entries <ms> ms, ratio <r>
 //
@@ -32,6 +33,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <thread>
@@ -118,8 +120,12 @@ void drain_events()
         Fl::wait(0.01);
 }
 
-// One opening of the player window with `entries` stored entries, in milliseconds.
-double open_player_ms(int entries)
+// What one run does once the control panel is shown: the milliseconds it takes.
+using Step = std::function<double(apps::KvxProgram& program)>;
+
+// One run on a fresh demo machine with `entries` entries in Playlist.ini and `songs` files in the
+// player's folder C:\MIDI: the control panel is shown through the view, then `step` is timed.
+double timed_run(int entries, int songs, Step step)
 {
     fs::path root = fs::temp_directory_path() / ("vornal-playlist-bench-" + std::to_string(::getpid()));
     fs::remove_all(root);
@@ -139,6 +145,11 @@ double open_player_ms(int entries)
             lines.emplace_back(line);
         }
         machine.files().write_lines("C:\\BENCH\\Playlist.ini", lines);
+        for (int i = 0; i < songs; ++i) {
+            char name[64];
+            std::snprintf(name, sizeof name, "C:\\MIDI\\TUNE%05d.MID", i);
+            machine.files().write_bytes(name, "MThd");
+        }
 
         toolkit::Application& app = host.app();
         int tpp = app.twips_per_pixel();
@@ -153,16 +164,7 @@ double open_player_ms(int entries)
 
         program.main().show();
         drain_events();
-
-        auto start = std::chrono::steady_clock::now();
-        panel::Label5_Click(program.main());
-        Fl::flush();
-        ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        if (program.player().Play_List.list_count() != entries) {
-            std::fprintf(stderr, "playlist_bench: the player shows %d entries, not %d\n",
-                         program.player().Play_List.list_count(), entries);
-            ms = -1;
-        }
+        ms = step(program);
         drain_events();
 
         view.detach();
@@ -171,6 +173,51 @@ double open_player_ms(int entries)
         Fl::wait(0);
     }
     fs::remove_all(root);
+    return ms;
+}
+
+template <class F>
+double milliseconds(F&& work)
+{
+    auto start = std::chrono::steady_clock::now();
+    work();
+    Fl::flush();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The "MIDI player" click, until the player window is drawn.
+double open_player(apps::KvxProgram& program)
+{
+    return milliseconds([&] { panel::Label5_Click(program.main()); });
+}
+
+// "Add all .MID to playlist" in the player window opened on the folder.
+double add_all(apps::KvxProgram& program)
+{
+    panel::Label5_Click(program.main());
+    drain_events();
+    double ms = milliseconds([&] { program.player().Command1.user_click(); });
+    int added = program.player().Play_List.list_count();
+    int listed = program.player().File1.list_count();
+    if (added != listed || listed < 10000) {
+        std::fprintf(stderr, "playlist_bench: \"Add all .MID\" added %d of %d songs\n", added, listed);
+        std::exit(1);
+    }
+    return ms;
+}
+
+double open_player_ms(int entries)
+{
+    int shown = -1;
+    double ms = timed_run(entries, 0, [&](apps::KvxProgram& program) {
+        double t = open_player(program);
+        shown = program.player().Play_List.list_count();
+        return t;
+    });
+    if (shown != entries) {
+        std::fprintf(stderr, "playlist_bench: the player shows %d entries, not %d\n", shown, entries);
+        return -1;
+    }
     return ms;
 }
 
@@ -212,6 +259,13 @@ int main()
         Measured small = measure(1000);
         Measured large = measure(10000);
         double ratio = small.best > 0 ? large.best / small.best : 0;
+        double add_ms = -1;
+        for (int i = 0; i < 3; ++i) {
+            double ms = timed_run(0, 10000, add_all);
+            if (add_ms < 0 || ms < add_ms)
+                add_ms = ms;
+        }
+        std::printf("add all .MID: 10000 songs %.1f ms\n", add_ms);
         bool missed = large.best >= goal_ms || ratio >= goal_ratio;
         // Runs whose middle lies far above their best were disturbed (a busy machine): no verdict then.
         bool stable = small.median <= 2 * small.best && large.median <= 2 * large.best;
