@@ -23,6 +23,9 @@ namespace {
 constexpr const char* song_copy = "C:\\tempxxx.mid";
 constexpr const char* listing = "C:\\CUSTOM.INI";
 constexpr std::int64_t wait_counts = 2000001;
+// How long the estimate waits for LOGMIDI.EXE to end, counted from its start, and how often it looks.
+constexpr std::int64_t tool_bound_us = 10'000'000;
+constexpr std::int64_t tool_poll_us = 10'000;
 
 // Sizes of the 128 programs in thousands of bytes: stereo, and mono where the two differ (0: same).
 struct ProgramSize {
@@ -77,6 +80,21 @@ std::int16_t play_index(const panel::Main& main)
     return static_cast<std::int16_t>(value);
 }
 
+// The fixed pause, then as long as the tool still runs, up to the bound. A listing read while the
+// tool has not yet written it would be an earlier song's, or none.
+void wait_for_listing(platform::Machine& machine, platform::TaskId tool)
+{
+    platform::Programs& programs = machine.programs();
+    platform::pause_counts(machine, wait_counts);
+    std::int64_t waited = platform::counting_pause_us(wait_counts);
+    while (programs.running(tool)) {
+        if (waited >= tool_bound_us)
+            throw platform::Error(platform::ErrorCode::InputPastEnd, "LOGMIDI.EXE has not ended");
+        programs.pause_us(tool_poll_us);
+        waited += tool_poll_us;
+    }
+}
+
 void show(panel::Main& main, toolkit::StatusBar& player_status, const std::string& text)
 {
     main.StatusBar1.set_panel_text(2, text);
@@ -101,17 +119,18 @@ void add_listing_line(std::string_view line, bool stereo_instruments, ListingTot
     }
 }
 
-void Count_Bytes_Needed(panel::Main& main, toolkit::ListBox& list, toolkit::StatusBar& player_status)
+void Count_Bytes_Needed(panel::Main& main, toolkit::ListBox& list, toolkit::StatusBar& player_status,
+                        std::optional<int> entry)
 {
     platform::Machine& machine = main.context.machine;
     platform::FileSystem& files = machine.files();
     try {
-        files.copy_file(list.list(play_index(main)), song_copy);
+        files.copy_file(list.list(entry ? *entry : play_index(main)), song_copy);
         files.ch_drive("C");
         files.ch_dir("C:\\");
-        machine.programs().start(common::WindowsDirectory(machine) + "\\LOGMIDI.EXE " + song_copy,
-                                 platform::WindowStyle::MinimizedNoFocus);
-        platform::pause_counts(machine, wait_counts);
+        platform::TaskId tool = machine.programs().start(common::WindowsDirectory(machine) + "\\LOGMIDI.EXE " + song_copy,
+                                                         platform::WindowStyle::MinimizedNoFocus);
+        wait_for_listing(machine, tool);
 
         std::vector<std::string> lines = files.read_lines(listing);
         if (lines.size() < 5)

@@ -117,12 +117,46 @@ void Engine::select_at_index(toolkit::ListBox& first, toolkit::ListBox& second)
     second.set_list_index(index);
 }
 
-void Engine::copy_song(toolkit::ListBox& from)
+void Engine::copy_song(toolkit::ListBox& from, std::optional<int> index)
 {
-    main_.context.machine.files().copy_file(from.list(play_index()), song_copy);
+    main_.context.machine.files().copy_file(from.list(index ? *index : play_index()), song_copy);
 }
 
-void Engine::estimate(toolkit::ListBox& list) { Count_Bytes_Needed(main_, list, face_.StatusBar1); }
+void Engine::estimate(toolkit::ListBox& list, std::optional<int> index)
+{
+    Count_Bytes_Needed(main_, list, face_.StatusBar1, index);
+}
+
+std::optional<int> Engine::playable_index(toolkit::ListBox& list)
+{
+    int first = play_index();
+    int count = list.list_count();
+    if (first < 0 || first >= count)
+        return first;
+    platform::FileSystem& files = main_.context.machine.files();
+    for (int i = first; i < count; ++i) {
+        bool there = false;
+        resume_next([&] { there = files.file_exists(list.list(i)); });
+        if (there)
+            return i;
+    }
+    return std::nullopt;
+}
+
+void Engine::select_entry(int index, toolkit::ListBox& first, toolkit::ListBox& second)
+{
+    first.set_list_index(index);
+    second.set_list_index(index);
+}
+
+void Engine::nothing_to_play()
+{
+    resume_next([&] { main_.Play_State.set_text(not_playing); });
+    // Nothing selected, so no later removal takes a song that is only missing for now.
+    resume_next([&] { face_.Play_List.set_list_index(-1); });
+    resume_next([&] { main_.Play_List_Mirror.set_list_index(-1); });
+    resume_next([&] { set_panel2(no_song_text); });
+}
 
 void Engine::start_dos_player()
 {
@@ -161,6 +195,7 @@ void Engine::arm_song_check()
 
 void Engine::MediaBar_PlayClick()
 {
+    passed_to_.reset();
     toolkit::skip_on_error([&] {
         main_.Play_State.set_text(playing);
         select_at_index(face_.Play_List, main_.Play_List_Mirror);
@@ -184,6 +219,7 @@ void Engine::MediaBar_NextClick()
         bar.set_button_enabled(toolkit::MediaButton::Next, true);
         bar.set_button_enabled(toolkit::MediaButton::Stop, true);
     });
+    passed_to_.reset();
     resume_next([&] { main_.context.machine.files().kill(song_copy); });
     resume_next([&] { main_.Play_State.set_text(playing); });
     resume_next([&] { stop_dos_player(); });
@@ -254,7 +290,7 @@ void Engine::Timer8_Timer()
         resume_next([&] { main_.Timer8.set_enabled(false); });
         resume_next([&] { probe.command(toolkit::MediaCommand::Stop); });
         resume_next([&] { probe.command(toolkit::MediaCommand::Close); });
-        resume_next([&] { probe.set_file_name(face_.Play_List.list(play_index())); });
+        resume_next([&] { probe.set_file_name(face_.Play_List.list(passed_to_ ? *passed_to_ : play_index())); });
         resume_next([&] { probe.command(toolkit::MediaCommand::Open); });
         resume_next([&] { probe.set_time_format(toolkit::TimeFormat::Milliseconds); });
         std::int64_t length = 0;
@@ -307,9 +343,17 @@ void Engine::Timer10_Timer()
         main_.Play_List_Mirror.remove_item(main_.Play_List_Mirror.list_index());
         face_.Play_List.remove_item(face_.Play_List.list_index());
         reset();
-        select_at_index(main_.Play_List_Mirror, face_.Play_List);
-        estimate(main_.Play_List_Mirror);
-        copy_song(face_.Play_List);
+        passed_to_.reset();
+        std::optional<int> index = playable_index(face_.Play_List);
+        if (!index) {
+            nothing_to_play();
+            return;
+        }
+        if (*index != play_index())
+            passed_to_ = index;
+        select_entry(*index, main_.Play_List_Mirror, face_.Play_List);
+        estimate(main_.Play_List_Mirror, *index);
+        copy_song(face_.Play_List, *index);
         start_dos_player();
         main_.Timer8.set_interval(download_interval(main_.Bytes_Needed.text(), static_cast<std::int64_t>(Divisor::NextEntry)));
         face_.ProgressBar1.set_max(100);
@@ -387,11 +431,22 @@ void Engine::minimised_start()
     resume_next([&] { main_.Play_List_Mirror.remove_item(main_.Play_List_Mirror.list_index()); });
     resume_next([&] { face_.Play_List.remove_item(face_.Play_List.list_index()); });
     reset();
-    resume_next([&] { main_.Play_List_Mirror.set_list_index(play_index()); });
-    resume_next([&] { face_.Play_List.set_list_index(play_index()); });
-    estimate(main_.Play_List_Mirror);
+    passed_to_.reset();
+    std::optional<int> index;
+    bool found = resume_next([&] { index = playable_index(main_.Play_List_Mirror); });
+    if (found && !index) {
+        nothing_to_play();
+        return;
+    }
+    resume_next([&] {
+        if (index && *index != play_index())
+            passed_to_ = index;
+    });
+    resume_next([&] { main_.Play_List_Mirror.set_list_index(index ? *index : play_index()); });
+    resume_next([&] { face_.Play_List.set_list_index(index ? *index : play_index()); });
+    estimate(main_.Play_List_Mirror, index);
     // Without this song's copy the path may still hold the last song: play nothing rather than that.
-    if (!resume_next([&] { copy_song(main_.Play_List_Mirror); }))
+    if (!resume_next([&] { copy_song(main_.Play_List_Mirror, index); }))
         return;
     resume_next([&] { start_dos_player(); });
     start_download(Divisor::Player);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace toolkit {
@@ -54,6 +55,7 @@ public:
     static constexpr const char* dos_player_title = "MIDIPLAY - PLAY";
     static constexpr const char* no_estimate_text = "XXXXXXXX bytes needed for .MID";
     static constexpr const char* bad_song_text = "Bad .MID file/not enough conv. mem.";
+    static constexpr const char* no_song_text = "None of the playlist's .MID files can be found";
     static constexpr const char* restart_text =
         ">~ Vornal Zadeziroz ~<  The way a Gus PnP was meant to sound.  This is an 80mb+ patchset with almost 620 "
         "instrument waveforms and 400 drums and special effects waveforms..and almost one year worth of work put into.";
@@ -65,19 +67,30 @@ private:
     void set_progress(float value, float max);
     void set_panel2(const std::string& text);
     void select_at_index(toolkit::ListBox& first, toolkit::ListBox& second);
-    void copy_song(toolkit::ListBox& from);
+    void copy_song(toolkit::ListBox& from, std::optional<int> index = {});
     void start_dos_player();
     void stop_dos_player();
     void start_download(Divisor divisor);
     void arm_song_check();
     std::int16_t play_index() const;
-    void estimate(toolkit::ListBox& list);
+    void estimate(toolkit::ListBox& list, std::optional<int> index = {});
+    // The first entry from `Play_Index` on whose file is there, for the starts that run by themselves:
+    // a song that is gone (deleted, its disc taken out) is passed over and stays in the list. None
+    // when the list holds entries at and after `Play_Index` but none of their files; an empty list or
+    // an index outside it is left to the start's own steps.
+    std::optional<int> playable_index(toolkit::ListBox& list);
+    void select_entry(int index, toolkit::ListBox& first, toolkit::ListBox& second);
+    // Nothing of the list can be played: stopped, nothing selected, and panel 2 says why.
+    void nothing_to_play();
     void minimised_start();
 
     panel::Main& main_;
     PlayerFace face_;
     std::function<void()> save_playlist_;
     std::function<void()> uncache_all_;
+    // The entry the last automatic start played when it passed over songs that are gone; none while
+    // the song is the one at `Play_Index`. The length probe reads that entry's file.
+    std::optional<int> passed_to_;
 };
 
 // The download timer's interval: `bytes` / `divisor`, rounded half to even, at least 1 ms (a timer

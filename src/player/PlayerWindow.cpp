@@ -84,14 +84,7 @@ bool PlayerWindow::try_open_browser()
         File1.refresh_list();
         Dir1.refresh_list();
         Drive1.refresh_list();
-        show_folder_drive();
     });
-}
-
-void PlayerWindow::show_folder_drive()
-{
-    // The drive list shows the drive of the open folder; choosing it is no drive change.
-    toolkit::resume_next([&] { Drive1.set_drive(Dir1.path(), toolkit::AllowCallback::No); });
 }
 
 void PlayerWindow::fall_back_to_drive_c()
@@ -101,7 +94,6 @@ void PlayerWindow::fall_back_to_drive_c()
     toolkit::resume_next([&] { File1.refresh_list(); });
     toolkit::resume_next([&] { Dir1.refresh_list(); });
     toolkit::resume_next([&] { Drive1.refresh_list(); });
-    show_folder_drive();
     // The songs are gone with their folder, and so is the list of them.
     toolkit::resume_next([&] { context.machine.files().kill(playlist_path(*this)); });
     toolkit::resume_next([&] { common::settings::save(context.machine, common::settings::mid_directory, Dir1.path()); });

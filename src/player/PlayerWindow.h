@@ -63,7 +63,6 @@ private:
     bool open_browser();
     bool try_open_browser();
     void fall_back_to_drive_c();
-    void show_folder_drive();
     void enable_play_for_entries();
 };
 

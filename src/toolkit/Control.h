@@ -115,6 +115,8 @@ public:
     bool user_key_press(int key_ascii);
 
     // --- for the form ---
+    // The form's load begins: its window and controls exist, its load handler is about to run.
+    virtual void form_loading() {}
     virtual void form_loaded() {}
     virtual void form_unloaded() {}
     void lost_focus_event();

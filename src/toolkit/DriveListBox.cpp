@@ -92,7 +92,8 @@ void DriveListBox::set_list_index(int index, AllowCallback allow)
 void DriveListBox::refresh_list()
 {
     touch();
-    char current = drive_.empty() ? '\0' : drive_[0];
+    // Read before the list has its first drive (a load handler does that): it opens on the current one.
+    char current = !drive_.empty() ? drive_[0] : app().require_file_access().current_drive();
     read_drives();
     int at = current ? find_letter(current) : -1;
     list_index_ = at;

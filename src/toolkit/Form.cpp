@@ -55,6 +55,8 @@ void Form::load()
     if (state_ != State::NotLoaded || app_.ended())
         return;
     state_ = State::Loading;
+    for (Control* control : controls_)
+        control->form_loading();
     auto complete = [this] {
         state_ = State::Loaded;
         for (Control* control : controls_)

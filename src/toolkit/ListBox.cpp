@@ -7,7 +7,39 @@
 
 namespace toolkit {
 
+namespace {
+
+// Enough for every change of one event in ordinary use; a view further behind reads the list whole.
+constexpr std::size_t kept_edits = 4096;
+
+} // namespace
+
 ListBox::ListBox(Form& form, std::string name) : ItemList(form, std::move(name), ControlKind::ListBox) {}
+
+void ListBox::record(Edit edit)
+{
+    ++revision_;
+    journal_.push_back(std::move(edit));
+    if (journal_.size() > kept_edits) {
+        journal_.pop_front();
+        ++journal_base_;
+    }
+}
+
+void ListBox::record_reset()
+{
+    ++revision_;
+    journal_.clear();
+    journal_base_ = revision_;
+}
+
+std::optional<std::vector<ListBox::Edit>> ListBox::edits_since(std::uint64_t revision) const
+{
+    if (revision < journal_base_ || revision > revision_)
+        return std::nullopt;
+    auto first = journal_.begin() + static_cast<std::ptrdiff_t>(revision - journal_base_);
+    return std::vector<Edit>(first, journal_.end());
+}
 
 void ListBox::set_list(int index, std::string text)
 {
@@ -18,6 +50,7 @@ void ListBox::set_list(int index, std::string text)
     if (item == text)
         return;
     item = std::move(text);
+    record({Edit::Kind::Set, index, item});
     changed(Property::Items);
 }
 
@@ -37,6 +70,7 @@ void ListBox::add_item(std::string text, int index)
             at = static_cast<int>(pos - items_.begin());
         }
     }
+    record({Edit::Kind::Insert, at, text});
     items_.insert(items_.begin() + at, std::move(text));
     if (list_index_ >= at)
         ++list_index_;
@@ -49,6 +83,7 @@ void ListBox::remove_item(int index)
     if (!in_list(index))
         throw Error(Error::InvalidCall, name() + ".RemoveItem");
     items_.erase(items_.begin() + index);
+    record({Edit::Kind::Remove, index, {}});
     if (list_index_ == index)
         list_index_ = -1;
     else if (list_index_ > index)
@@ -63,6 +98,7 @@ void ListBox::clear()
     if (items_.empty() && list_index_ == -1)
         return;
     items_.clear();
+    record_reset();
     list_index_ = -1;
     top_index_ = 0;
     changed(Property::Items);
@@ -93,8 +129,11 @@ void ListBox::set_sorted(bool on)
     if (set_property(sorted_, on, Property::Items) && on) {
         std::string picked = list(list_index_);
         std::stable_sort(items_.begin(), items_.end(), less_ignoring_case);
+        record_reset();
         if (list_index_ >= 0)
             list_index_ = static_cast<int>(std::find(items_.begin(), items_.end(), picked) - items_.begin());
+        // The change above was told before the items moved.
+        changed(Property::Items);
     }
 }
 

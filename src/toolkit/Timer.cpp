@@ -35,14 +35,29 @@ void Timer::set_interval(int ms)
 bool Timer::running() const { return task_ != 0; }
 std::int64_t Timer::next_tick_ms() const { return task_ != 0 ? due_ms_ : -1; }
 
+void Timer::form_loading() { restart(); }
+
 void Timer::form_loaded()
 {
-    // Timers on at design start once the load handler has returned (one it turned on already runs).
+    if (held_by_load_) {
+        // The tick that fell due during the load comes now, at the loop's next turn.
+        held_by_load_ = false;
+        if (!designing() && !app().ended() && interval_ > 0 && enabled()) {
+            stop();
+            due_ms_ = app().loop().now_ms();
+            task_ = app().loop().schedule(0, [this] { tick(); });
+        }
+        return;
+    }
     if (!running())
         restart();
 }
 
-void Timer::form_unloaded() { stop(); }
+void Timer::form_unloaded()
+{
+    held_by_load_ = false;
+    stop();
+}
 
 void Timer::enabled_changed() { restart(); }
 
@@ -69,6 +84,11 @@ void Timer::tick()
 {
     task_ = 0;
     due_ms_ = -1;
+    // No handler of the form runs before its load handler has returned; one tick waits for that.
+    if (form().state() == Form::State::Loading) {
+        held_by_load_ = true;
+        return;
+    }
     // The next tick is armed before the handler runs, so the handler can stop or restart it.
     restart();
     if (in_handler_)

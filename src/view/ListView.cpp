@@ -97,23 +97,87 @@ ListView::Rows ListView::read_rows() const
     return rows;
 }
 
+void ListView::rebuild(const std::vector<std::string>& rows)
+{
+    clear();
+    for (const auto& text : rows)
+        add(verbatim(text).c_str());
+    shown_selected_ = -1;
+}
+
+bool ListView::follow_edits()
+{
+    const auto& list = static_cast<const toolkit::ListBox&>(control());
+    if (!shown_revision_)
+        return false;
+    auto edits = list.edits_since(*shown_revision_);
+    if (!edits)
+        return false;
+    using Kind = toolkit::ListBox::Edit::Kind;
+    for (const auto& edit : *edits) {
+        int line = edit.index + 1;
+        switch (edit.kind) {
+        case Kind::Insert:
+            if (line > size())
+                add(verbatim(edit.text).c_str());
+            else
+                insert(line, verbatim(edit.text).c_str());
+            if (shown_selected_ >= edit.index)
+                ++shown_selected_;
+            break;
+        case Kind::Remove:
+            remove(line);
+            if (shown_selected_ == edit.index)
+                shown_selected_ = -1;
+            else if (shown_selected_ > edit.index)
+                --shown_selected_;
+            break;
+        case Kind::Set:
+            text(line, verbatim(edit.text).c_str());
+            break;
+        }
+    }
+    shown_revision_ = list.items_revision();
+    return true;
+}
+
+// Only a change of the selected row touches the browser's selection: clearing it all would walk
+// every row.
+void ListView::show_selection(int row)
+{
+    if (row < 0 || row >= size())
+        row = -1;
+    if (row != shown_selected_) {
+        if (shown_selected_ >= 0 && shown_selected_ < size())
+            select(shown_selected_ + 1, 0);
+        if (row >= 0)
+            select(row + 1);
+        shown_selected_ = row;
+    }
+    if (row >= 0 && !displayed(row + 1))
+        middleline(row + 1);
+}
+
 void ListView::sync()
 {
-    Rows rows = read_rows();
-    if (rows.text != shown_) {
-        clear();
-        for (const auto& text : rows.text)
-            add(verbatim(text).c_str());
-        shown_ = rows.text;
-    }
-    model_base_ = rows.model_base;
-    deselect();
-    if (rows.selected >= 0 && rows.selected < size()) {
-        select(rows.selected + 1);
-        if (!displayed(rows.selected + 1))
-            middleline(rows.selected + 1);
-    }
     const toolkit::Control& c = control();
+    if (c.kind() == ControlKind::ListBox) {
+        const auto& list = static_cast<const toolkit::ListBox&>(c);
+        if (!follow_edits()) {
+            rebuild(list.items());
+            shown_revision_ = list.items_revision();
+        }
+        model_base_ = 0;
+        show_selection(list.list_index());
+    } else {
+        Rows rows = read_rows();
+        if (rows.text != shown_) {
+            rebuild(rows.text);
+            shown_ = rows.text;
+        }
+        model_base_ = rows.model_base;
+        show_selection(rows.selected);
+    }
     mirror_native_look(*this, c, font());
     selection_color(fl_color_of(toolkit::colors::highlight));
     ControlView::sync();

@@ -4,6 +4,8 @@
 
 #include <FL/Fl_Browser.H>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,8 @@ namespace view {
 // list: the open directory's ancestors, the open directory, then its subdirectories, indented as a
 // tree); the selected row is the model's. A click on a row is the model's pick of that item, a double
 // click its double click (a directory list opens the directory); the scroll bar is the widget's own.
+// A list box's rows follow its edits one by one, so a change costs what it changes, not the length of
+// the list; the file and directory lists, which their folder fills whole, are read whole.
 class ListView final : public Fl_Browser, public ControlView {
 public:
     ListView(FormWindow& window, toolkit::Control& control);
@@ -33,9 +37,15 @@ private:
         int model_base = 0;  // model index of row 0 (negative for a directory list)
     };
     Rows read_rows() const;
+    // Applies the list box's edits since the rows were last shown; false when they are not kept.
+    bool follow_edits();
+    void rebuild(const std::vector<std::string>& rows);
+    void show_selection(int row);
     void pick(int row, bool second_press);
 
-    std::vector<std::string> shown_;
+    std::vector<std::string> shown_;    // the rows shown, for the lists that are read whole
+    std::optional<std::uint64_t> shown_revision_; // the list box's revision the rows show
+    int shown_selected_ = -1;           // the row shown selected
     int model_base_ = 0;
 };
 

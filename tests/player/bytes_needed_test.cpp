@@ -180,6 +180,58 @@ TEST_F(BytesNeededTest, OnlyLinesAfterTheHeaderCountEachTimeTheyHoldAKey)
     EXPECT_EQ(estimate(0), "1053000 bytes needed for .MID"); // program 4 on three lines: 3 * 351,000
 }
 
+// A listing tool slower than the fixed pause: each song still gets the figure of its own listing,
+// never the previous song's, and the estimate waits only as long as the tool runs.
+TEST_F(BytesNeededTest, ASlowListingToolStillGivesEverySongItsOwnFigure)
+{
+    builder.tool("logmidi.exe", "delay", "2500");
+    struct Song {
+        const char* path;
+        std::vector<int> programs, drums;
+        const char* total;
+    } songs[] = {
+        {"C:\\MIDI\\ONE.MID", {0}, {35}, "3681000"},       // 3,641,000 + 40,000
+        {"C:\\MIDI\\TWO.MID", {1, 14}, {}, "3375000"},     // 3,271,000 + 104,000
+        {"C:\\MIDI\\THREE.MID", {}, {36, 38}, "80000"},    // 17,000 + 63,000
+        {"C:\\MIDI\\FOUR.MID", {40}, {42}, "1719000"},     // 1,706,000 + 13,000
+    };
+    for (const auto& song : songs)
+        builder.file(song.path, tools::midi_song(song.programs, song.drums, 1000));
+    start();
+    player->List1.clear();
+    for (const auto& song : songs)
+        player->List1.add_item(song.path);
+    boxes(true, false, "Disabled");
+
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(songs[i].path);
+        const std::int64_t before = run->app.loop().now_ms();
+        EXPECT_EQ(estimate(i), std::string(songs[i].total) + " bytes needed for .MID");
+        EXPECT_EQ(main->Bytes_Needed.text(), songs[i].total);
+        EXPECT_FALSE(files().file_exists("C:\\CUSTOM.INI"));
+        EXPECT_FALSE(files().file_exists("C:\\tempxxx.mid"));
+        const std::int64_t waited = run->app.loop().now_ms() - before;
+        EXPECT_GE(waited, 2500);
+        EXPECT_LT(waited, 2600);
+    }
+}
+
+// A tool that has not ended after ten seconds gives the failure text, even with an earlier song's
+// listing still in place; the figure before it stays.
+TEST_F(BytesNeededTest, AListingToolThatDoesNotEndInTimeIsAFailure)
+{
+    builder.tool("logmidi.exe", "delay", "12000");
+    builder.file("C:\\CUSTOM.INI", "h1\r\nh2\r\nh3\r\nh4\r\nh5\r\nM0 \r\n");
+    start();
+    boxes(true, false, "Disabled");
+    const std::int64_t before = run->app.loop().now_ms();
+    EXPECT_EQ(estimate(0), "Could not find bytes needed (bad .MID file?)");
+    EXPECT_EQ(main->Bytes_Needed.text(), "1234");
+    const std::int64_t waited = run->app.loop().now_ms() - before;
+    EXPECT_GE(waited, 10000);
+    EXPECT_LT(waited, 10100);
+}
+
 TEST_F(BytesNeededTest, AFailedEstimateSaysSoAndKeepsTheLastFigure)
 {
     struct Case {

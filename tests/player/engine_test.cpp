@@ -334,6 +334,78 @@ TEST_F(EngineTest, AMinimisedStartWithoutASongPlaysNothing)
     EXPECT_FALSE(main->Timer8.enabled());
 }
 
+// Songs that are gone: deleted from the disk, or on a CD that was taken out.
+constexpr const char* gone = "C:\\MIDI\\GONE.MID";
+constexpr const char* on_no_disc = "E:\\SONGS\\X.MID";
+
+TEST_F(EngineTest, TheNextEntryStartPassesOverSongsThatAreGoneAndStopsWhenNoneIsLeft)
+{
+    builder.cdrom('E', false);
+    start({song_c, gone, on_no_disc, song_b});
+    user().click_button(player->MediaBar, MediaButton::Play);
+    user().run_for(33 + 2000 + 500); // song C ends, the next entry starts 500 ms later
+    EXPECT_EQ(entries(), (std::vector<std::string>{gone, on_no_disc, song_b}));
+    EXPECT_EQ(player->List1.list_index(), 2);
+    EXPECT_EQ(main->Play_List_Mirror.list_index(), 2);
+    EXPECT_EQ(main->Play_State.text(), "Playing");
+    EXPECT_EQ(dos_player_starts(), 2);
+    EXPECT_EQ(files().read_bytes("C:\\tempxx.mid"), files().read_bytes(song_b));
+    EXPECT_EQ(panel2(), "40000 bytes needed for .MID");
+    EXPECT_TRUE(main->Timer8.enabled());
+
+    // Song B ends: what is left cannot be played, so the player stops and says so; the list keeps it.
+    user().run_for(33 * 1 + 3500 + 500);
+    EXPECT_EQ(entries(), (std::vector<std::string>{gone, on_no_disc}));
+    EXPECT_EQ(main->Play_State.text(), "Not playing");
+    EXPECT_EQ(panel2(), player::Engine::no_song_text);
+    EXPECT_EQ(main->StatusBar1.panel_text(2), player::Engine::no_song_text);
+    EXPECT_EQ(player->List1.list_index(), -1);
+    EXPECT_EQ(main->Play_List_Mirror.list_index(), -1);
+    EXPECT_EQ(dos_player_starts(), 2);
+    EXPECT_FALSE(main->Timer8.enabled());
+    user().run_for(5000);
+    EXPECT_EQ(dos_player_starts(), 2);
+    EXPECT_EQ(entries(), (std::vector<std::string>{gone, on_no_disc}));
+}
+
+TEST_F(EngineTest, TheMinimisedStartPassesOverSongsThatAreGoneAndStopsWhenNoneIsLeft)
+{
+    builder.cdrom('E', false);
+    start({song_a, on_no_disc, gone, song_c});
+    main->Play_State.set_text("Not playing"); // song A was stopped
+    player->List1.set_list_index(0);
+    main->Play_List_Mirror.set_list_index(0);
+    engine->Timer1_Timer();
+    EXPECT_EQ(entries(), (std::vector<std::string>{on_no_disc, gone, song_c}));
+    EXPECT_EQ(main->Play_List_Mirror.list_index(), 2);
+    EXPECT_EQ(player->List1.list_index(), 2);
+    EXPECT_EQ(main->Play_State.text(), "Playing");
+    EXPECT_EQ(dos_player_starts(), 1);
+    EXPECT_EQ(files().read_bytes("C:\\tempxx.mid"), files().read_bytes(song_c));
+    EXPECT_EQ(panel2(), "0 bytes needed for .MID");
+    EXPECT_TRUE(main->valid_midi.enabled());
+
+    // Song C is over: nothing that is left can be played.
+    main->Play_State.set_text("Not playing");
+    engine->Timer1_Timer();
+    EXPECT_EQ(entries(), (std::vector<std::string>{on_no_disc, gone}));
+    EXPECT_EQ(main->Play_State.text(), "Not playing");
+    EXPECT_EQ(panel2(), player::Engine::no_song_text);
+    EXPECT_EQ(main->StatusBar1.panel_text(2), player::Engine::no_song_text);
+    EXPECT_EQ(dos_player_starts(), 1);
+    // Later ticks take nothing out of the list; a song that comes back plays.
+    engine->Timer1_Timer();
+    EXPECT_EQ(entries(), (std::vector<std::string>{on_no_disc, gone}));
+    EXPECT_EQ(dos_player_starts(), 1);
+    files().write_bytes(gone, files().read_bytes(song_b));
+    engine->Timer1_Timer();
+    EXPECT_EQ(entries(), (std::vector<std::string>{on_no_disc, gone}));
+    EXPECT_EQ(main->Play_List_Mirror.list_index(), 1);
+    EXPECT_EQ(main->Play_State.text(), "Playing");
+    EXPECT_EQ(dos_player_starts(), 2);
+    EXPECT_EQ(files().read_bytes("C:\\tempxx.mid"), files().read_bytes(song_b));
+}
+
 TEST_F(EngineTest, PrevStepsBackButNotPastTheFirstEntryAndEstimatesIt)
 {
     start();

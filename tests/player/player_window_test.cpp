@@ -193,6 +193,34 @@ TEST_F(PlayerWindowTest, ADriveChangeMovesOnlyTheFolderList)
     EXPECT_EQ(saved("MID Directory"), "D:\\TUNES");
 }
 
+// The load only reads the drive list again: it stays on the current drive, whatever drive the stored
+// folder lies on, and choosing the folder's drive there is a drive change like any other.
+TEST_F(PlayerWindowTest, TheLoadLeavesTheDriveListOnTheCurrentDrive)
+{
+    platform::DriveSpec d;
+    d.label = "SONGS";
+    builder.drive('D', d);
+    builder.file("D:\\TUNES\\d.mid", "MThd");
+    builder.directory("D:\\TUNES\\OLD");
+    setting("MID Directory", "D:\\TUNES");
+    open_player();
+    auto& w = window();
+    EXPECT_EQ(w.File1.path(), "D:\\TUNES");
+    EXPECT_EQ(w.Dir1.path(), "D:\\TUNES");
+    EXPECT_EQ(w.Drive1.drive(), "c:");
+    EXPECT_EQ(w.File1.list_count(), 1);
+
+    int d_entry = -1;
+    for (int i = 0; i < w.Drive1.list_count(); ++i)
+        if (w.Drive1.list(i).rfind("d:", 0) == 0)
+            d_entry = i;
+    ASSERT_GE(d_entry, 0);
+    user().select(w.Drive1, d_entry);
+    EXPECT_EQ(w.Drive1.drive(), "d: [SONGS]");
+    EXPECT_EQ(w.Dir1.path(), "D:\\");
+    EXPECT_EQ(w.File1.path(), "D:\\TUNES");
+}
+
 TEST_F(PlayerWindowTest, TheSwapClosesTheCachingPanelBothWays)
 {
     show_main();

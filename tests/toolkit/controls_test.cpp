@@ -120,6 +120,63 @@ TEST_F(ControlsTest, ListKeepsItsSelectionOnTheSameItemAsItemsComeAndGo)
     EXPECT_TRUE(form.log.empty());
 }
 
+// What a view needs to follow the list edit by edit.
+TEST_F(ControlsTest, ListKeepsItsEditsSinceAnEarlierRevision)
+{
+    using Kind = ListBox::Edit::Kind;
+    auto& list = form.List1;
+    const auto start = list.items_revision();
+    list.add_item("c");
+    list.add_item("x", 0);
+    list.set_list(1, "A");
+    list.set_list(1, "A"); // unchanged: no edit
+    list.remove_item(0);
+    auto edits = list.edits_since(start);
+    ASSERT_TRUE(edits);
+    ASSERT_EQ(edits->size(), 4u);
+    EXPECT_EQ((*edits)[0].kind, Kind::Insert);
+    EXPECT_EQ((*edits)[0].index, 2);
+    EXPECT_EQ((*edits)[0].text, "c");
+    EXPECT_EQ((*edits)[1].index, 0);
+    EXPECT_EQ((*edits)[2].kind, Kind::Set);
+    EXPECT_EQ((*edits)[2].text, "A");
+    EXPECT_EQ((*edits)[3].kind, Kind::Remove);
+    EXPECT_EQ(list.edits_since(start + 4)->size(), 0u);
+    EXPECT_EQ(list.items_revision(), start + 4);
+
+    // Clearing or sorting moves every item: the edits before it are gone.
+    const auto before_sort = list.items_revision();
+    list.set_sorted(true);
+    EXPECT_FALSE(list.edits_since(before_sort));
+    EXPECT_TRUE(list.edits_since(list.items_revision()));
+    list.clear();
+    EXPECT_FALSE(list.edits_since(before_sort));
+}
+
+// The view is told after the items have moved, so it shows them sorted.
+TEST(ListSorting, TheViewIsToldOnceTheItemsAreInOrder)
+{
+    Application app{"Test program", ClockKind::Virtual};
+    TestForm form{app};
+    form.List1.add_item("b");
+    form.List1.add_item("a");
+    form.show();
+    struct Hooks : ViewHooks {
+        ListBox* list = nullptr;
+        std::vector<std::string> told;
+        void control_changed(Control& c, Property p) override
+        {
+            if (&c == list && p == Property::Items && !list->items().empty())
+                told = list->items();
+        }
+    } hooks;
+    hooks.list = &form.List1;
+    app.add_view_hooks(&hooks);
+    form.List1.set_sorted(true);
+    app.remove_view_hooks(&hooks);
+    EXPECT_EQ(hooks.told, (std::vector<std::string>{"a", "b"}));
+}
+
 TEST_F(ControlsTest, UsersPickRaisesTheClickEvenOnTheSelectedItemAndADoubleClickFollowsIt)
 {
     form.List1.on_dbl_click = [&] { form.log.push_back("List1 dblclick"); };

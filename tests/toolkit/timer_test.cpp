@@ -113,22 +113,49 @@ TEST_F(TimerTest, HandlerIsNotEnteredAgainWhileItWaitsInAModalWindow)
     EXPECT_THAT(ticks, ElementsAre(1000, 4000));
 }
 
-TEST(DesignTimers, StartCountingWhenTheLoadHandlerHasReturned)
+// A timer on at design counts from the window's creation, when its load begins; its handler still
+// never runs before the load handler has returned.
+TEST(DesignTimers, CountFromTheLoadAndTickOnlyOnceTheLoadHandlerHasReturned)
 {
-    Application app{"Test program", ClockKind::Virtual};
-    TestForm form{app};
-    support::ScriptedUser user{app};
-    std::vector<std::int64_t> ticks;
-    form.Timer1.on_timer = [&] { ticks.push_back(app.loop().now_ms()); };
-    form.on_load = [&] { app.loop().pause_us(400 * 1000); }; // a slow load handler
-    {
-        PeekScope peek(app);
-        form.Timer1.set_enabled(true); // a design value under a peek: no load
+    struct Case {
+        const char* what;
+        bool nested_loop; // a box in the load handler runs the loop; a busy handler does not
+        std::int64_t load_ms;
+        std::vector<std::int64_t> ticks;
+    } cases[] = {
+        {"a slow load handler", false, 400, {1000, 2000}},
+        {"a box answered before the tick is due", true, 400, {1000, 2000}},
+        {"a box answered after the tick was due", true, 1500, {1500, 2500}},
+        {"a busy load handler past the tick", false, 1500, {1500, 2500}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Application app{"Test program", ClockKind::Virtual};
+        TestForm form{app};
+        support::ScriptedUser user{app};
+        std::vector<std::int64_t> ticks;
+        bool in_load = false;
+        form.Timer1.on_timer = [&] {
+            EXPECT_FALSE(in_load) << "a tick inside the load handler";
+            ticks.push_back(app.loop().now_ms());
+        };
+        form.on_load = [&] {
+            in_load = true;
+            if (c.nested_loop)
+                user.run_for(c.load_ms);
+            else
+                app.loop().pause_us(c.load_ms * 1000);
+            in_load = false;
+        };
+        {
+            PeekScope peek(app);
+            form.Timer1.set_enabled(true); // a design value under a peek: no load
+        }
+        EXPECT_FALSE(form.is_loaded());
+        user.act([&] { form.show(); });
+        user.run_for(2600 - app.loop().now_ms());
+        EXPECT_EQ(ticks, c.ticks);
     }
-    EXPECT_FALSE(form.is_loaded());
-    user.act([&] { form.show(); });
-    user.run_for(1400);
-    EXPECT_THAT(ticks, ElementsAre(1400));
 }
 
 } // namespace
