@@ -128,6 +128,8 @@ private:
     ResolvedPath resolve(std::string_view path, LastComponent last = LastComponent::Name) const;
     void check_readable(const ResolvedPath& file) const;
     void check_writable(const ResolvedPath& file) const;
+    // The bytes a rewrite of `file` starts from (none for a new file), once it may be written.
+    std::string contents_to_rewrite(const ResolvedPath& file) const;
     // A file the host holds read-only acts as one marked read only.
     bool held_read_only(const ResolvedPath& file) const;
     void replace_file(const ResolvedPath& file, std::string_view bytes);

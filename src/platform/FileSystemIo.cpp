@@ -146,27 +146,26 @@ void FileSystem::replace_file(const ResolvedPath& file, std::string_view bytes)
 
 void FileSystem::write_bytes(std::string_view path, std::string_view bytes) { replace_file(resolve(path), bytes); }
 
+std::string FileSystem::contents_to_rewrite(const ResolvedPath& file) const
+{
+    check_writable(file);
+    if (!file.exists)
+        return {};
+    check_readable(file);
+    return read_host_file(file.host);
+}
+
 void FileSystem::write_lines(std::string_view path, const std::vector<std::string>& lines)
 {
     ResolvedPath file = resolve(path);
-    check_writable(file);
-    std::string original;
-    if (file.exists) {
-        check_readable(file);
-        original = read_host_file(file.host);
-    }
+    std::string original = contents_to_rewrite(file);
     replace_file(file, rejoin_lines(original, lines));
 }
 
 void FileSystem::append_bytes(std::string_view path, std::string_view bytes)
 {
     ResolvedPath file = resolve(path);
-    check_writable(file);
-    std::string content;
-    if (file.exists) {
-        check_readable(file);
-        content = read_host_file(file.host);
-    }
+    std::string content = contents_to_rewrite(file);
     content += bytes;
     replace_file(file, content);
 }
@@ -174,12 +173,7 @@ void FileSystem::append_bytes(std::string_view path, std::string_view bytes)
 void FileSystem::append_lines(std::string_view path, const std::vector<std::string>& lines)
 {
     ResolvedPath file = resolve(path);
-    check_writable(file);
-    std::string content;
-    if (file.exists) {
-        check_readable(file);
-        content = read_host_file(file.host);
-    }
+    std::string content = contents_to_rewrite(file);
     const std::string end(line_end_of(content));
     if (!lines.empty() && !content.empty() && content.back() != '\r' && content.back() != '\n')
         content += end;
@@ -190,12 +184,7 @@ void FileSystem::append_lines(std::string_view path, const std::vector<std::stri
 void FileSystem::write_bytes_at(std::string_view path, std::uint64_t offset, std::string_view bytes)
 {
     ResolvedPath file = resolve(path);
-    check_writable(file);
-    std::string content;
-    if (file.exists) {
-        check_readable(file);
-        content = read_host_file(file.host);
-    }
+    std::string content = contents_to_rewrite(file);
     if (content.size() < offset + bytes.size())
         content.resize(offset + bytes.size(), '\0');
     std::copy(bytes.begin(), bytes.end(), content.begin() + static_cast<std::ptrdiff_t>(offset));
