@@ -1,0 +1,228 @@
+// The toolkit's names come before FLTK's text widgets, which bring X11's macros.
+#include "toolkit/Application.h"
+#include "toolkit/TextBox.h"
+#include "view/NativeLook.h"
+#include "view/ScrollingTextView.h"
+#include "view/TextBoxView.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Scrollbar.H>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace view {
+
+namespace {
+
+// The width of the old system's scroll bars, 16 pixels with small fonts.
+constexpr int bar_twips = 240;
+
+bool has_horizontal_bar(toolkit::ScrollBars bars)
+{
+    return bars == toolkit::ScrollBars::Horizontal || bars == toolkit::ScrollBars::Both;
+}
+
+} // namespace
+
+ScrollingTextView::ScrollingTextView(FormWindow& window, toolkit::Control& control)
+    : Fl_Text_Editor(0, 0, 1, 1), ControlView(window, control)
+{
+    when(FL_WHEN_NEVER);
+    buffer(&text_);
+    text_.add_modify_callback(buffer_changed, this);
+    // The model keeps its own history of edits; the widget's undo would only bring back old text.
+    text_.canUndo(0);
+}
+
+ScrollingTextView::~ScrollingTextView()
+{
+    text_.remove_modify_callback(buffer_changed, this);
+    buffer(nullptr);
+}
+
+toolkit::TextBox& ScrollingTextView::text_box() const { return static_cast<toolkit::TextBox&>(control()); }
+
+std::string ScrollingTextView::shown() const
+{
+    char* text = const_cast<Fl_Text_Buffer&>(text_).text();
+    std::string out = text ? text : "";
+    std::free(text);
+    return out;
+}
+
+void ScrollingTextView::buffer_changed(int, int inserted, int deleted, int, const char*, void* data)
+{
+    auto* self = static_cast<ScrollingTextView*>(data);
+    if (!self->mirroring_ && (inserted > 0 || deleted > 0))
+        self->edited_ = true;
+}
+
+void ScrollingTextView::mirror_text(const std::string& text)
+{
+    mirroring_ = true;
+    text_.text(text.c_str());
+    mirroring_ = false;
+}
+
+void ScrollingTextView::sync()
+{
+    const toolkit::TextBox& b = text_box();
+    scrollbar_width(scale().px(bar_twips));
+    int wrap = b.multiline() && !has_horizontal_bar(b.scroll_bars()) ? WRAP_AT_BOUNDS : WRAP_NONE;
+    if (wrap != wrap_) {
+        wrap_ = wrap;
+        wrap_mode(wrap, 0);
+    }
+    std::string text = TextBoxView::shown_text(b.text());
+    if (text != shown())
+        mirror_text(text);
+
+    int start = TextBoxView::shown_position(b.text(), b.sel_start());
+    int end = TextBoxView::shown_position(b.text(), b.sel_start() + b.sel_length());
+    int from = 0, to = 0;
+    bool selected = text_.selection_position(&from, &to) != 0 && from != to;
+    bool same = insert_position() == end && (selected ? from == start && to == end : start == end);
+    if (!same) {
+        // Code moved the caret (or set the text): like the old box, the box scrolls to it.
+        if (start == end)
+            text_.unselect();
+        else
+            text_.select(start, end);
+        insert_position(end);
+        show_insert_position();
+    }
+    // A locked box shows a caret mark instead of the bar, as a read-only input does.
+    cursor_style(b.locked() ? CARET_CURSOR : NORMAL_CURSOR);
+    box(b.border_style() == toolkit::BorderStyle::FixedSingle ? FL_DOWN_BOX : FL_FLAT_BOX);
+    FontChoice f = font();
+    mirror_native_look(*this, b, f);
+    if (f.face != font_face_ || f.size_px != font_size_) {
+        font_face_ = f.face;
+        font_size_ = f.size_px;
+        // Line heights and wrapping follow the font only when the widget lays itself out again.
+        resize(x(), y(), w(), h());
+    }
+    ControlView::sync();
+}
+
+void ScrollingTextView::report_selection()
+{
+    toolkit::TextBox& b = text_box();
+    std::string text;
+    {
+        toolkit::PeekScope peek(app());
+        text = b.text();
+    }
+    int from = 0, to = 0;
+    int lo = insert_position(), hi = insert_position();
+    if (text_.selection_position(&from, &to) && from != to) {
+        lo = std::min(from, to);
+        hi = std::max(from, to);
+    }
+    int model_lo = TextBoxView::model_position(text, lo);
+    int model_hi = TextBoxView::model_position(text, hi);
+    b.set_sel_start(model_lo);
+    b.set_sel_length(model_hi - model_lo);
+}
+
+void ScrollingTextView::before_key() { report_selection(); }
+
+void ScrollingTextView::take_widget_edit()
+{
+    if (!edited_)
+        return;
+    edited_ = false;
+    std::string after = shown();
+    int caret = insert_position();
+    int from = 0, to = 0;
+    bool selected = text_.selection_position(&from, &to) && from != to;
+    bool multiline;
+    {
+        toolkit::PeekScope peek(app());
+        multiline = text_box().multiline();
+    }
+    noted("edit", text_box().user_edit(TextBoxView::model_text(after, multiline)));
+    std::string kept;
+    {
+        toolkit::PeekScope peek(app());
+        kept = TextBoxView::shown_text(text_box().text());
+    }
+    if (kept != after) {
+        // The model kept its text (a locked box): the widget shows it again.
+        mirror_text(kept);
+        selected = false;
+        caret = std::min(caret, static_cast<int>(kept.size()));
+    }
+    if (selected)
+        text_.select(from, to);
+    else
+        text_.unselect();
+    insert_position(caret);
+    show_insert_position();
+}
+
+bool ScrollingTextView::key_left_over(int fl_event)
+{
+    Fl_Text_Editor::handle(fl_event);
+    take_widget_edit();
+    report_selection();
+    return true;
+}
+
+bool ScrollingTextView::on_scroll_bar() const
+{
+    return (mVScrollBar->visible() && Fl::event_inside(mVScrollBar)) ||
+           (mHScrollBar->visible() && Fl::event_inside(mHScrollBar));
+}
+
+int ScrollingTextView::handle(int event)
+{
+    switch (event) {
+    case FL_KEYBOARD:
+        return handle_common(event);
+    case FL_FOCUS:
+    case FL_UNFOCUS:
+        return Fl_Text_Editor::handle(event);
+    case FL_PASTE: {
+        const char* text = Fl::event_text();
+        bool multiline;
+        {
+            toolkit::PeekScope peek(app());
+            multiline = text_box().multiline();
+        }
+        report_selection();
+        noted("paste", text_box().user_paste(TextBoxView::model_text(text ? text : "", multiline)));
+        return 1;
+    }
+    case FL_PUSH:
+        // The scroll bar is the box's frame, not its text: it scrolls, and the model hears of no click.
+        if (on_scroll_bar())
+            return Fl_Text_Editor::handle(event);
+        [[fallthrough]];
+    case FL_DRAG:
+    case FL_RELEASE: {
+        int r = Fl_Text_Editor::handle(event);
+        take_widget_edit();
+        handle_common(event);
+        if (event == FL_RELEASE && enabled())
+            report_selection();
+        return r ? r : 1;
+    }
+    case FL_ENTER:
+    case FL_MOVE:
+    case FL_LEAVE:
+        Fl_Text_Editor::handle(event);
+        return handle_common(event);
+    default: {
+        int r = handle_common(event);
+        if (r >= 0)
+            return r;
+        r = Fl_Text_Editor::handle(event);
+        take_widget_edit();
+        return r;
+    }
+    }
+}
+
+} // namespace view

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "view/ControlView.h"
+
+#include <FL/Fl_Text_Buffer.H>
+#include <FL/Fl_Text_Editor.H>
+
+#include <string>
+
+namespace toolkit {
+class TextBox;
+}
+
+namespace view {
+
+// A multi-line text box with a vertical scroll bar. It shares the contract of TextBoxView: the model
+// does the editing, the widget shows the model's text (line breaks as LF) and caret, and what the model
+// leaves to the widget (moving the caret, selecting with the mouse, Delete, copy and paste) the widget
+// does and reports back. Its lines wrap at word boundaries (unless the box also has a horizontal bar);
+// the bar and the wheel scroll them without moving the caret, the keys move the caret and the lines
+// follow it. The bar appears when the lines do not fit. An edit the model refuses (a locked box) is
+// taken back from the widget.
+class ScrollingTextView final : public Fl_Text_Editor, public ControlView {
+public:
+    ScrollingTextView(FormWindow& window, toolkit::Control& control);
+    ~ScrollingTextView() override;
+
+    Fl_Widget& widget() override { return *this; }
+    void sync() override;
+    bool wants_keyboard_focus() const override { return true; }
+    void before_key() override;
+    bool key_left_over(int fl_event) override;
+
+    int handle(int event) override;
+
+    // What the box shows: its text as the widget holds it, the first line in view (from 1), how many
+    // lines its text takes, and its vertical bar.
+    std::string shown() const;
+    int top_line() const { return mTopLineNum; }
+    int line_count() const { return mNBufferLines; }
+    bool wraps() const { return mContinuousWrap != 0; }
+    Fl_Scrollbar& vertical_bar() const { return *mVScrollBar; }
+
+private:
+    toolkit::TextBox& text_box() const;
+    void mirror_text(const std::string& text);
+    void report_selection();
+    // Gives an edit the widget made to the model, and takes it back when the model keeps its own text.
+    void take_widget_edit();
+    bool on_scroll_bar() const;
+    static void buffer_changed(int pos, int inserted, int deleted, int restyled, const char* deleted_text,
+                               void* data);
+
+    Fl_Text_Buffer text_;
+    bool mirroring_ = false;
+    bool edited_ = false;
+    int wrap_ = -1;
+    int font_face_ = -1;
+    int font_size_ = -1;
+};
+
+} // namespace view
