@@ -33,6 +33,8 @@ ScrollingTextView::ScrollingTextView(FormWindow& window, toolkit::Control& contr
     text_.add_modify_callback(buffer_changed, this);
     // The model keeps its own history of edits; the widget's undo would only bring back old text.
     text_.canUndo(0);
+    mVScrollBar->callback(bar_moved, this);
+    mHScrollBar->callback(bar_moved, this);
 }
 
 ScrollingTextView::~ScrollingTextView()
@@ -167,6 +169,7 @@ bool ScrollingTextView::key_left_over(int fl_event)
     Fl_Text_Editor::handle(fl_event);
     take_widget_edit();
     report_selection();
+    refresh_drawing();
     return true;
 }
 
@@ -176,7 +179,36 @@ bool ScrollingTextView::on_scroll_bar() const
            (mHScrollBar->visible() && Fl::event_inside(mHScrollBar));
 }
 
+void ScrollingTextView::bar_moved(Fl_Widget* bar, void* data)
+{
+    auto* self = static_cast<ScrollingTextView*>(data);
+    if (bar == self->mVScrollBar)
+        v_scrollbar_cb(self->mVScrollBar, self);
+    else
+        h_scrollbar_cb(self->mHScrollBar, self);
+    self->refresh_drawing();
+}
+
 int ScrollingTextView::handle(int event)
+{
+    int r = handle_event(event);
+    switch (event) {
+    case FL_PUSH:
+    case FL_DRAG:
+    case FL_RELEASE:
+    case FL_MOUSEWHEEL:
+    case FL_FOCUS:
+    case FL_UNFOCUS:
+        // The window draws whole, so what the widget changed by itself (scrolled, selected) needs it.
+        refresh_drawing();
+        break;
+    default:
+        break;
+    }
+    return r;
+}
+
+int ScrollingTextView::handle_event(int event)
 {
     switch (event) {
     case FL_KEYBOARD:

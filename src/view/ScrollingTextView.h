@@ -48,6 +48,8 @@ private:
     // Gives an edit the widget made to the model, and takes it back when the model keeps its own text.
     void take_widget_edit();
     bool on_scroll_bar() const;
+    int handle_event(int event);
+    static void bar_moved(Fl_Widget* bar, void* data);
     static void buffer_changed(int pos, int inserted, int deleted, int restyled, const char* deleted_text,
                                void* data);
 

@@ -230,6 +230,8 @@ TEST_F(ScrollingTextBox, ABoxWithAVerticalBarShowsItWhenItsWrappedLinesDoNotFit)
     EXPECT_EQ(topic->shown(), view::TextBoxView::shown_text(ScrollForm::long_text()));
     EXPECT_GT(topic->line_count(), 20);
     EXPECT_TRUE(topic->vertical_bar().visible());
+    // The thumb is as long as the part of the lines in view.
+    EXPECT_LT(topic->vertical_bar().slider_size(), 0.5f);
     EXPECT_EQ(topic->top_line(), 1);
     EXPECT_EQ(editor->shown(), "short\ntext");
     EXPECT_FALSE(editor->vertical_bar().visible());
@@ -246,9 +248,12 @@ TEST_F(ScrollingTextBox, TheBarAndTheWheelScrollTheLinesAndLeaveTheCaret)
 {
     view::ScrollingTextView* topic = scrolling(form->Topic);
     ASSERT_NE(topic, nullptr);
+    Fl::flush();
     topic->vertical_bar().value(6);
     topic->vertical_bar().do_callback();
     EXPECT_EQ(topic->top_line(), 6);
+    // The window draws whole, or the moved lines would be drawn over a blank window.
+    EXPECT_TRUE(window->damage() & FL_DAMAGE_ALL);
 
     Fl::e_x = topic->x() + topic->w() / 3;
     Fl::e_y = topic->y() + topic->h() / 2;
