@@ -248,7 +248,9 @@ TEST_F(ScrollingTextBox, TheBarAndTheWheelScrollTheLinesAndLeaveTheCaret)
 {
     view::ScrollingTextView* topic = scrolling(form->Topic);
     ASSERT_NE(topic, nullptr);
-    Fl::flush();
+    for (int i = 0; i < 50 && window->damage(); ++i)
+        Fl::check();
+    ASSERT_EQ(window->damage(), 0);
     topic->vertical_bar().value(6);
     topic->vertical_bar().do_callback();
     EXPECT_EQ(topic->top_line(), 6);
