@@ -29,6 +29,16 @@ ScrollingTextView::ScrollingTextView(FormWindow& window, toolkit::Control& contr
     : Fl_Text_Editor(0, 0, 1, 1), ControlView(window, control)
 {
     when(FL_WHEN_NEVER);
+    // Drawn by this widget, outside every group.
+    Fl_Group* saved = Fl_Group::current();
+    Fl_Group::current(nullptr);
+    idle_bar_ = std::make_unique<Fl_Scrollbar>(0, 0, 1, 1);
+    Fl_Group::current(saved);
+    // Greyed arrows over a bare track: a thumb the colour of the track, filling it.
+    idle_bar_->slider_size(1.0);
+    idle_bar_->slider(FL_FLAT_BOX);
+    idle_bar_->selection_color(idle_bar_->color());
+    idle_bar_->deactivate();
     buffer(&text_);
     text_.add_modify_callback(buffer_changed, this);
     // The model keeps its own history of edits; the widget's undo would only bring back old text.
@@ -74,7 +84,11 @@ void ScrollingTextView::sync()
     int wrap = b.multiline() && !has_horizontal_bar(b.scroll_bars()) ? WRAP_AT_BOUNDS : WRAP_NONE;
     if (wrap != wrap_) {
         wrap_ = wrap;
-        wrap_mode(wrap, 0);
+        wrap_margin_ = -1;
+        if (wrap == WRAP_NONE)
+            wrap_mode(WRAP_NONE, 0);
+        else
+            resize(x(), y(), w(), h());
     }
     std::string text = TextBoxView::shown_text(b.text());
     if (text != shown())
@@ -103,9 +117,37 @@ void ScrollingTextView::sync()
         font_face_ = f.face;
         font_size_ = f.size_px;
         // Line heights and wrapping follow the font only when the widget lays itself out again.
+        wrap_margin_ = -1;
         resize(x(), y(), w(), h());
     }
     ControlView::sync();
+}
+
+void ScrollingTextView::resize(int x, int y, int w, int h)
+{
+    if (wrap_ == WRAP_AT_BOUNDS) {
+        // The lines wrap where the bar begins, whether the working bar or the greyed one is shown, so
+        // text that grows past the box does not wrap anew.
+        int margin = std::max(1, w - Fl::box_dw(box()) - scrollbar_width() - 6);
+        if (margin != wrap_margin_) {
+            wrap_margin_ = margin;
+            Fl_Widget::resize(x, y, w, h);
+            wrap_mode(WRAP_AT_PIXEL, margin); // lays the widget out again through resize()
+            return;
+        }
+    }
+    Fl_Text_Editor::resize(x, y, w, h);
+    int bw = scrollbar_width();
+    idle_bar_->resize(x + w - Fl::box_dx(box()) - bw, y + Fl::box_dy(box()), bw, h - Fl::box_dh(box()));
+}
+
+bool ScrollingTextView::idle_bar_shown() const { return wrap_ == WRAP_AT_BOUNDS && !mVScrollBar->visible(); }
+
+void ScrollingTextView::draw()
+{
+    Fl_Text_Editor::draw();
+    if (idle_bar_shown())
+        draw_child(*idle_bar_);
 }
 
 void ScrollingTextView::report_selection()
@@ -229,11 +271,19 @@ int ScrollingTextView::handle_event(int event)
     }
     case FL_PUSH:
         // The scroll bar is the box's frame, not its text: it scrolls, and the model hears of no click.
+        // The greyed one does nothing.
+        idle_press_ = idle_bar_shown() && Fl::event_inside(idle_bar_.get());
+        if (idle_press_)
+            return 1;
         if (on_scroll_bar())
             return Fl_Text_Editor::handle(event);
         [[fallthrough]];
     case FL_DRAG:
     case FL_RELEASE: {
+        if (idle_press_) {
+            idle_press_ = event != FL_RELEASE;
+            return 1;
+        }
         int r = Fl_Text_Editor::handle(event);
         take_widget_edit();
         handle_common(event);

@@ -5,6 +5,7 @@
 #include <FL/Fl_Text_Buffer.H>
 #include <FL/Fl_Text_Editor.H>
 
+#include <memory>
 #include <string>
 
 namespace toolkit {
@@ -18,8 +19,8 @@ namespace view {
 // leaves to the widget (moving the caret, selecting with the mouse, Delete, copy and paste) the widget
 // does and reports back. Its lines wrap at word boundaries (unless the box also has a horizontal bar);
 // the bar and the wheel scroll them without moving the caret, the keys move the caret and the lines
-// follow it. The bar appears when the lines do not fit. An edit the model refuses (a locked box) is
-// taken back from the widget.
+// follow it. As on the old box the bar is always there, greyed while every line fits, and the lines
+// always wrap short of it. An edit the model refuses (a locked box) is taken back from the widget.
 class ScrollingTextView final : public Fl_Text_Editor, public ControlView {
 public:
     ScrollingTextView(FormWindow& window, toolkit::Control& control);
@@ -32,6 +33,8 @@ public:
     bool key_left_over(int fl_event) override;
 
     int handle(int event) override;
+    void resize(int x, int y, int w, int h) override;
+    void draw() override;
 
     // What the box shows: its text as the widget holds it, the first line in view (from 1), how many
     // lines its text takes, and its vertical bar.
@@ -40,6 +43,8 @@ public:
     int line_count() const { return mNBufferLines; }
     bool wraps() const { return mContinuousWrap != 0; }
     Fl_Scrollbar& vertical_bar() const { return *mVScrollBar; }
+    // The greyed bar shown in the working bar's place while every line fits.
+    bool idle_bar_shown() const;
 
 private:
     toolkit::TextBox& text_box() const;
@@ -56,7 +61,10 @@ private:
     Fl_Text_Buffer text_;
     bool mirroring_ = false;
     bool edited_ = false;
+    std::unique_ptr<Fl_Scrollbar> idle_bar_;
     int wrap_ = -1;
+    int wrap_margin_ = -1;
+    bool idle_press_ = false;
     int font_face_ = -1;
     int font_size_ = -1;
 };

@@ -233,8 +233,11 @@ TEST_F(ScrollingTextBox, ABoxWithAVerticalBarShowsItWhenItsWrappedLinesDoNotFit)
     // The thumb is as long as the part of the lines in view.
     EXPECT_LT(topic->vertical_bar().slider_size(), 0.5f);
     EXPECT_EQ(topic->top_line(), 1);
+    EXPECT_FALSE(topic->idle_bar_shown());
+    // Text that fits shows the bar greyed, as the old box did.
     EXPECT_EQ(editor->shown(), "short\ntext");
     EXPECT_FALSE(editor->vertical_bar().visible());
+    EXPECT_TRUE(editor->idle_bar_shown());
 
     // Font and colours as the plain box has them.
     auto* plain = dynamic_cast<view::TextBoxView*>(window->view_of(&form->Plain));
@@ -242,6 +245,44 @@ TEST_F(ScrollingTextBox, ABoxWithAVerticalBarShowsItWhenItsWrappedLinesDoNotFit)
     EXPECT_EQ(topic->textsize(), plain->textsize());
     EXPECT_EQ(topic->textcolor(), plain->textcolor());
     EXPECT_EQ(topic->color(), plain->color());
+}
+
+TEST_F(ScrollingTextBox, LinesWrapAlikeWithTheGreyedBarAndTheWorkingOneAndTheGreyedOneTakesNoClick)
+{
+    view::ScrollingTextView* editor = scrolling(form->Editor);
+    ASSERT_NE(editor, nullptr);
+    // A line a little wider than the room left of the bar, but narrower than the whole box.
+    fl_font(editor->textfont(), editor->textsize());
+    const int room = editor->w() - Fl::box_dw(editor->box()) - editor->scrollbar_width() - 6;
+    std::string paragraph = "a";
+    while (fl_width(paragraph.c_str()) <= room)
+        paragraph += " a";
+    ASSERT_LT(fl_width(paragraph.c_str()), room + editor->scrollbar_width() - 2);
+    form->Editor.set_text(paragraph);
+    ASSERT_TRUE(editor->idle_bar_shown());
+    // Where the paragraph's last line begins tells how it wrapped: short of the greyed bar.
+    const int last = static_cast<int>(paragraph.size()) - 1;
+    const int idle_last_line = editor->line_start(last);
+    EXPECT_GT(idle_last_line, 0);
+    std::string longer = paragraph;
+    for (int i = 0; i < 30; ++i)
+        longer += "\r\nmore";
+    form->Editor.set_text(longer);
+    ASSERT_TRUE(editor->vertical_bar().visible());
+    EXPECT_EQ(editor->line_start(last), idle_last_line);
+
+    form->Editor.set_text("short");
+    ASSERT_TRUE(editor->idle_bar_shown());
+    Fl::e_x = editor->x() + editor->w() - 4;
+    Fl::e_y = editor->y() + editor->h() / 2;
+    Fl::e_keysym = FL_Button + FL_LEFT_MOUSE;
+    Fl::e_state = FL_BUTTON1;
+    Fl::e_clicks = 0;
+    EXPECT_EQ(editor->handle(FL_PUSH), 1);
+    Fl::e_state = 0;
+    editor->handle(FL_RELEASE);
+    EXPECT_EQ(editor->insert_position(), 0);
+    EXPECT_EQ(form->Editor.sel_start(), 0);
 }
 
 TEST_F(ScrollingTextBox, TheBarAndTheWheelScrollTheLinesAndLeaveTheCaret)
