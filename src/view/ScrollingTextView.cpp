@@ -82,6 +82,8 @@ void ScrollingTextView::sync()
     const toolkit::TextBox& b = text_box();
     scrollbar_width(scale().px(bar_twips));
     int wrap = b.multiline() && !has_horizontal_bar(b.scroll_bars()) ? WRAP_AT_BOUNDS : WRAP_NONE;
+    // Only the bars the box has: the widget would add a horizontal one for lines it wraps itself.
+    scrollbar_align(has_horizontal_bar(b.scroll_bars()) ? FL_ALIGN_BOTTOM_RIGHT : FL_ALIGN_RIGHT);
     if (wrap != wrap_) {
         wrap_ = wrap;
         wrap_margin_ = -1;

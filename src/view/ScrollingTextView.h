@@ -43,6 +43,7 @@ public:
     int line_count() const { return mNBufferLines; }
     bool wraps() const { return mContinuousWrap != 0; }
     Fl_Scrollbar& vertical_bar() const { return *mVScrollBar; }
+    bool horizontal_bar_shown() const { return mHScrollBar->visible() != 0; }
     // The greyed bar shown in the working bar's place while every line fits.
     bool idle_bar_shown() const;
 

@@ -234,6 +234,7 @@ TEST_F(ScrollingTextBox, ABoxWithAVerticalBarShowsItWhenItsWrappedLinesDoNotFit)
     EXPECT_LT(topic->vertical_bar().slider_size(), 0.5f);
     EXPECT_EQ(topic->top_line(), 1);
     EXPECT_FALSE(topic->idle_bar_shown());
+    EXPECT_FALSE(topic->horizontal_bar_shown());
     // Text that fits shows the bar greyed, as the old box did.
     EXPECT_EQ(editor->shown(), "short\ntext");
     EXPECT_FALSE(editor->vertical_bar().visible());
