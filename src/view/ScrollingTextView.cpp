@@ -17,6 +17,8 @@ namespace {
 
 // The width of the old system's scroll bars, 16 pixels with small fonts.
 constexpr int bar_twips = 240;
+// The widget keeps 3 pixels free on either side of its text.
+constexpr int text_margins = 6;
 
 bool has_horizontal_bar(toolkit::ScrollBars bars)
 {
@@ -110,7 +112,7 @@ void ScrollingTextView::sync()
         insert_position(end);
         show_insert_position();
     }
-    // A locked box shows a caret mark instead of the bar, as a read-only input does.
+    // A locked box marks its caret with a caret sign, as a read-only input does.
     cursor_style(b.locked() ? CARET_CURSOR : NORMAL_CURSOR);
     box(b.border_style() == toolkit::BorderStyle::FixedSingle ? FL_DOWN_BOX : FL_FLAT_BOX);
     FontChoice f = font();
@@ -130,7 +132,7 @@ void ScrollingTextView::resize(int x, int y, int w, int h)
     if (wrap_ == WRAP_AT_BOUNDS) {
         // The lines wrap where the bar begins, whether the working bar or the greyed one is shown, so
         // text that grows past the box does not wrap anew.
-        int margin = std::max(1, w - Fl::box_dw(box()) - scrollbar_width() - 6);
+        int margin = std::max(1, w - Fl::box_dw(box()) - scrollbar_width() - text_margins);
         if (margin != wrap_margin_) {
             wrap_margin_ = margin;
             Fl_Widget::resize(x, y, w, h);
