@@ -51,6 +51,7 @@ ScrollingTextView::ScrollingTextView(FormWindow& window, toolkit::Control& contr
 
 ScrollingTextView::~ScrollingTextView()
 {
+    Fl::remove_timeout(keep_drawing, this);
     text_.remove_modify_callback(buffer_changed, this);
     buffer(nullptr);
 }
@@ -149,6 +150,9 @@ bool ScrollingTextView::idle_bar_shown() const { return wrap_ == WRAP_AT_BOUNDS 
 
 void ScrollingTextView::draw()
 {
+    // The window paints its background under every control before drawing them, so the widget draws
+    // all of itself, never only the lines it changed.
+    clear_damage(FL_DAMAGE_ALL);
     Fl_Text_Editor::draw();
     if (idle_bar_shown())
         draw_child(*idle_bar_);
@@ -235,9 +239,19 @@ void ScrollingTextView::bar_moved(Fl_Widget* bar, void* data)
     self->refresh_drawing();
 }
 
+void ScrollingTextView::keep_drawing(void* data)
+{
+    auto* self = static_cast<ScrollingTextView*>(data);
+    self->refresh_drawing();
+    if (Fl::has_timeout(scroll_timer_cb, self))
+        Fl::repeat_timeout(0.05, keep_drawing, data);
+}
+
 int ScrollingTextView::handle(int event)
 {
     int r = handle_event(event);
+    if (event == FL_DRAG && Fl::has_timeout(scroll_timer_cb, this) && !Fl::has_timeout(keep_drawing, this))
+        Fl::add_timeout(0.05, keep_drawing, this);
     switch (event) {
     case FL_PUSH:
     case FL_DRAG:

@@ -56,6 +56,8 @@ private:
     bool on_scroll_bar() const;
     int handle_event(int event);
     static void bar_moved(Fl_Widget* bar, void* data);
+    // While a selection drag past the box's edge scrolls it on a timer, the window goes on drawing whole.
+    static void keep_drawing(void* data);
     static void buffer_changed(int pos, int inserted, int deleted, int restyled, const char* deleted_text,
                                void* data);
 
