@@ -34,6 +34,7 @@ HelpWindow::HelpWindow(common::Context& context, std::string name, std::string c
     set_height(text_height + 1200);
 
     Text1.set_multiline(true);
+    Text1.set_scroll_bars(toolkit::ScrollBars::Vertical);
     Text1.set_locked(true);
     Text1.move(text_left, 120, text_width, text_height);
     Text1.set_text(std::move(first_text));

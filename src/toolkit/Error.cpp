@@ -23,6 +23,7 @@ std::string Error::text_of(int code)
     case DeviceUnavailable: return "Device unavailable";
     case InvalidPropertyValue: return "Invalid property value";
     case InvalidArrayIndex: return "Invalid property array index";
+    case SetNotSupportedAtRunTime: return "Set not supported at runtime";
     case FormAlreadyShown: return "Form already displayed; can't show modally";
     case IndexOutOfBounds: return "Index out of bounds";
     default: return "Application-defined or object-defined error";

@@ -13,6 +13,7 @@ public:
     static constexpr int DeviceUnavailable = 68;      // "Device unavailable"
     static constexpr int InvalidPropertyValue = 380;  // "Invalid property value"
     static constexpr int InvalidArrayIndex = 381;     // "Invalid property array index"
+    static constexpr int SetNotSupportedAtRunTime = 382; // "Set not supported at runtime"
     static constexpr int FormAlreadyShown = 400;      // "Form already displayed; can't show modally"
     static constexpr int IndexOutOfBounds = 35600;    // "Index out of bounds"
 

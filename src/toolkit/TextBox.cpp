@@ -1,6 +1,7 @@
 #include "toolkit/TextBox.h"
 
 #include "toolkit/Application.h"
+#include "toolkit/Error.h"
 #include "toolkit/Form.h"
 #include "toolkit/Letters.h"
 
@@ -30,6 +31,16 @@ void TextBox::set_text(std::string text, AllowCallback allow)
 
 bool TextBox::multiline() const { touch(); return multiline_; }
 void TextBox::set_multiline(bool on) { set_property(multiline_, on, Property::Style); }
+ScrollBars TextBox::scroll_bars() const { touch(); return scroll_bars_; }
+
+void TextBox::set_scroll_bars(ScrollBars bars)
+{
+    // The window of an edit box gets its scroll bars when it is made, so only the design sets them.
+    if (!designing())
+        throw Error(Error::SetNotSupportedAtRunTime, name() + ".ScrollBars");
+    scroll_bars_ = bars;
+}
+
 bool TextBox::locked() const { touch(); return locked_; }
 void TextBox::set_locked(bool on) { set_property(locked_, on, Property::Locked); }
 int TextBox::max_length() const { touch(); return max_length_; }

@@ -4,6 +4,8 @@
 
 namespace toolkit {
 
+enum class ScrollBars { None, Horizontal, Vertical, Both };
+
 // A text field. Hidden text boxes serve the programs as variables, so text() and set_text() matter most:
 // setting the text from code raises on_change when it changed, exactly like an edit by the user.
 // The user types through key presses, which on_key_press may change or refuse (set the key to 0).
@@ -15,6 +17,10 @@ public:
     void set_text(std::string text, AllowCallback allow = AllowCallback::Yes);
     bool multiline() const;
     void set_multiline(bool on);
+    // The box's scroll bars, a design value: a multi-line box with a vertical bar scrolls its lines with
+    // it. Setting it at run time is refused (error 382).
+    ScrollBars scroll_bars() const;
+    void set_scroll_bars(ScrollBars bars);
     // A locked box shows its text and takes the focus, but the user cannot change it.
     bool locked() const;
     void set_locked(bool on);
@@ -50,6 +56,7 @@ private:
 
     std::string text_;
     bool multiline_ = false;
+    ScrollBars scroll_bars_ = ScrollBars::None;
     bool locked_ = false;
     int max_length_ = 0;
     Alignment alignment_ = Alignment::Left;

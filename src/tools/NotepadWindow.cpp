@@ -52,6 +52,7 @@ NotepadWindow::NotepadWindow(toolkit::Application& app, platform::FileSystem& fi
 
     document.move(0, 0, 9480, 5700);
     document.set_multiline(true);
+    document.set_scroll_bars(toolkit::ScrollBars::Vertical);
     document.set_text(std::move(text), toolkit::AllowCallback::No);
     save_button.move(6840, 5760, 1215, 375);
     save_button.set_caption("&Save");

@@ -1,6 +1,7 @@
 #include "view/ControlViews.h"
 
 #include "toolkit/Control.h"
+#include "toolkit/TextBox.h"
 #include "view/ButtonView.h"
 #include "view/CheckView.h"
 #include "view/DriveView.h"
@@ -14,6 +15,7 @@
 #include "view/ProgressBarView.h"
 #include "view/RichTextView.h"
 #include "view/ScrollBarView.h"
+#include "view/ScrollingTextView.h"
 #include "view/ShapeView.h"
 #include "view/StatusBarView.h"
 #include "view/TextBoxView.h"
@@ -22,11 +24,25 @@ namespace view {
 
 using toolkit::ControlKind;
 
+namespace {
+
+// A box gets its scroll bars with its window, as the old edit box did.
+bool scrolls_vertically(const toolkit::TextBox& box)
+{
+    return box.multiline() &&
+           (box.scroll_bars() == toolkit::ScrollBars::Vertical || box.scroll_bars() == toolkit::ScrollBars::Both);
+}
+
+} // namespace
+
 ControlView* make_control_view(FormWindow& window, toolkit::Control& control)
 {
     switch (control.kind()) {
     case ControlKind::Label: return new LabelView(window, control);
-    case ControlKind::TextBox: return new TextBoxView(window, control);
+    case ControlKind::TextBox:
+        if (scrolls_vertically(static_cast<toolkit::TextBox&>(control)))
+            return new ScrollingTextView(window, control);
+        return new TextBoxView(window, control);
     case ControlKind::CommandButton:
     case ControlKind::PictureButton: return new ButtonView(window, control);
     case ControlKind::CheckBox:

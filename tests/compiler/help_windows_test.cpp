@@ -55,6 +55,7 @@ TEST_P(HelpWindowsTest, OpensBelowTheMenuWithItsCaptionTopicsAndFirstText)
     EXPECT_EQ(help.left(), 0);
     EXPECT_GE(help.top(), run.program.menu().top() + run.program.menu().height());
     EXPECT_TRUE(help.Text1.multiline());
+    EXPECT_EQ(help.Text1.scroll_bars(), toolkit::ScrollBars::Vertical);
     EXPECT_TRUE(help.Text1.locked());
 
     ASSERT_EQ(help.topic_count(), static_cast<int>(GetParam().labels.size()));

@@ -196,6 +196,35 @@ TEST_F(ControlsTest, SliderStepsStayInsideTheRange)
     EXPECT_THAT(form.log, ElementsAre("HScroll1 change 100", "HScroll1 change 5"));
 }
 
+TEST(TextBoxScrollBars, AreADesignValueThatTheRunningProgramCannotChange)
+{
+    Application app{"Test program", ClockKind::Virtual};
+    class Boxes final : public Form {
+    public:
+        explicit Boxes(Application& app) : Form(app, "Boxes")
+        {
+            Text2.set_multiline(true);
+            Text2.set_scroll_bars(ScrollBars::Vertical);
+            end_design();
+        }
+        TextBox Text1{*this, "Text1"};
+        TextBox Text2{*this, "Text2"};
+    } boxes(app);
+
+    EXPECT_EQ(boxes.Text1.scroll_bars(), ScrollBars::None);
+    EXPECT_EQ(boxes.Text2.scroll_bars(), ScrollBars::Vertical);
+    for (ScrollBars bars : {ScrollBars::None, ScrollBars::Horizontal, ScrollBars::Both}) {
+        SCOPED_TRACE(static_cast<int>(bars));
+        try {
+            boxes.Text2.set_scroll_bars(bars);
+            ADD_FAILURE() << "no error";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.code(), Error::SetNotSupportedAtRunTime);
+        }
+        EXPECT_EQ(boxes.Text2.scroll_bars(), ScrollBars::Vertical);
+    }
+}
+
 TEST(OptionButtons, OneOnPerContainerAndOnlyTurningOnRaisesTheClick)
 {
     Application app{"Test program", ClockKind::Virtual};

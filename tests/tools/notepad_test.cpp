@@ -85,6 +85,8 @@ TEST_F(Notepad, OpensItsFileInAWindowTitledByTheFileName)
 
     EXPECT_EQ(window.caption(), "IW.INI - Notepad");
     EXPECT_EQ(window.document.text(), original);
+    EXPECT_TRUE(window.document.multiline());
+    EXPECT_EQ(window.document.scroll_bars(), toolkit::ScrollBars::Vertical);
     EXPECT_EQ(window.window_state(), toolkit::WindowState::Maximized);
     EXPECT_NE(machine->windows().find("IW.INI - Notepad"), 0u);
     EXPECT_FALSE(window.modified());
