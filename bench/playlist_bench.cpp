@@ -29,7 +29,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -39,10 +38,7 @@
 #include <thread>
 #include <vector>
 
-#include <poll.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "support/Xvfb.h"
 
 namespace {
 
@@ -75,44 +71,6 @@ public:
     }
     std::string input_box(const toolkit::InputBoxRequest&) override { return {}; }
 };
-
-pid_t start_xvfb(std::string& display)
-{
-    int fds[2];
-    if (::pipe(fds) != 0)
-        return -1;
-    pid_t pid = ::fork();
-    if (pid == 0) {
-        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-        ::close(fds[0]);
-        std::freopen("/dev/null", "w", stdout);
-        std::freopen("/dev/null", "w", stderr);
-        std::string fd = std::to_string(fds[1]);
-        ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-                 static_cast<char*>(nullptr));
-        std::_Exit(127);
-    }
-    ::close(fds[1]);
-    std::string number;
-    pollfd p{fds[0], POLLIN, 0};
-    auto deadline = std::chrono::steady_clock::now() + 15s;
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (::poll(&p, 1, 200) <= 0)
-            continue;
-        char c;
-        if (::read(fds[0], &c, 1) <= 0 || c == '\n')
-            break;
-        number += c;
-    }
-    ::close(fds[0]);
-    if (number.empty()) {
-        ::kill(pid, SIGTERM);
-        ::waitpid(pid, nullptr, 0);
-        return -1;
-    }
-    display = ":" + number;
-    return pid;
-}
 
 void drain_events()
 {
@@ -246,7 +204,7 @@ Measured measure(int entries)
 int main()
 {
     std::string display;
-    pid_t xvfb = start_xvfb(display);
+    pid_t xvfb = support::start_xvfb(display);
     if (xvfb < 0) {
         std::printf("playlist_bench: Xvfb cannot be started; nothing measured\n");
         return 0;
@@ -282,7 +240,6 @@ int main()
                     large.best, ratio);
     }
     std::fflush(stdout);
-    ::kill(xvfb, SIGTERM);
-    ::waitpid(xvfb, nullptr, 0);
+    support::stop_xvfb(xvfb);
     return status;
 }

@@ -10,95 +10,23 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <csignal>
-#include <cstdio>
-#include <cstdlib>
-#include <iostream>
 #include <string>
 #include <vector>
 
-#include <poll.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "support/PrivateDisplay.h"
 
 namespace {
 
-// The browser measures its rows with the display's fonts: without a display of its own, the test
-// starts a private Xvfb for the whole binary (and skips when there is none).
-class PrivateDisplay {
-public:
-    static bool open()
-    {
-        static PrivateDisplay display;
-        return display.open_;
-    }
-
-private:
-    PrivateDisplay()
-    {
-        const char* current = std::getenv("DISPLAY");
-        if (!current || !*current)
-            start_xvfb();
-        open_ = view::open_display(std::cerr);
-    }
-    ~PrivateDisplay()
-    {
-        if (xvfb_ > 0) {
-            ::kill(xvfb_, SIGTERM);
-            ::waitpid(xvfb_, nullptr, 0);
-        }
-    }
-
-    void start_xvfb()
-    {
-        int fds[2];
-        if (::pipe(fds) != 0)
-            return;
-        xvfb_ = ::fork();
-        if (xvfb_ == 0) {
-            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-            ::close(fds[0]);
-            std::freopen("/dev/null", "w", stdout);
-            std::freopen("/dev/null", "w", stderr);
-            std::string fd = std::to_string(fds[1]);
-            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp",
-                     static_cast<char*>(nullptr));
-            std::_Exit(127);
-        }
-        ::close(fds[1]);
-        std::string number;
-        pollfd p{fds[0], POLLIN, 0};
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (::poll(&p, 1, 200) <= 0)
-                continue;
-            char c;
-            if (::read(fds[0], &c, 1) <= 0 || c == '\n')
-                break;
-            number += c;
-        }
-        ::close(fds[0]);
-        if (!number.empty())
-            ::setenv("DISPLAY", (":" + number).c_str(), 1);
-    }
-
-    pid_t xvfb_ = -1;
-    bool open_ = false;
-};
-
 class ListViewTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { display_open = PrivateDisplay::open(); }
     void SetUp() override
     {
-        if (!display_open)
-            GTEST_SKIP() << "no X display and no Xvfb to start one";
+        // The browser measures its rows with the display's fonts.
+        if (!support::private_display())
+            GTEST_SKIP() << "no Xvfb to show real windows on";
         form.end_design();
         form.load();
     }
-    static inline bool display_open = false;
 
     // The rows as the browser shows them (without the prefix that keeps FLTK from reading codes).
     std::vector<std::string> rows()

@@ -19,6 +19,8 @@
 // Exit 0 on success, 1 on a failure (with the view log and the program's output), 77 when Xvfb is not
 // installed (the test skips).
 
+#include "support/Xvfb.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/XKBlib.h>
@@ -182,36 +184,6 @@ void stop(pid_t pid)
     }
 }
 
-// Xvfb picks a free display number itself and writes it to the pipe.
-pid_t start_xvfb(const std::string& xvfb, std::string& display)
-{
-    int fds[2];
-    if (::pipe(fds) != 0)
-        return -1;
-    pid_t pid = spawn({xvfb, "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
-                      {}, fds[1], "/dev/null");
-    ::close(fds[1]);
-    std::string number;
-    pollfd p{fds[0], POLLIN, 0};
-    auto deadline = std::chrono::steady_clock::now() + 15s;
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (::poll(&p, 1, 200) > 0) {
-            char c;
-            ssize_t n = ::read(fds[0], &c, 1);
-            if (n <= 0 || c == '\n')
-                break;
-            number += c;
-        }
-    }
-    ::close(fds[0]);
-    if (number.empty()) {
-        stop(pid);
-        return -1;
-    }
-    display = ":" + number;
-    return pid;
-}
-
 Window find_window(Display* d, Window w, const std::string& title)
 {
     char* name = nullptr;
@@ -355,7 +327,7 @@ int main(int argc, char** argv)
     fs::path log = work / "view.log";
 
     std::string display;
-    pid_t server = start_xvfb(xvfb, display);
+    pid_t server = support::start_xvfb(display);
     if (server < 0) {
         std::cerr << "view_smoke: Xvfb did not start\n";
         return 1;

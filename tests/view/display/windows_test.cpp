@@ -22,7 +22,7 @@
 #include <new>
 #include <vector>
 
-#include "PrivateDisplay.h"
+#include "support/PrivateDisplay.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ class ViewWindows : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!view_test::private_display())
+        if (!support::private_display())
             GTEST_SKIP() << "no Xvfb to show real windows on";
         app.set_screen_size(Fl::w() * 15, Fl::h() * 15);
         view.attach();

@@ -26,6 +26,8 @@
 
 #include <sstream>
 
+#include "support/PrivateDisplay.h"
+
 namespace {
 
 class TopicForm final : public toolkit::Form {
@@ -50,9 +52,8 @@ public:
 
 TEST(TextBoxWrap, AMultiLineBoxWrapsItsLinesAndASingleLineBoxDoesNot)
 {
-    std::ostringstream why;
-    if (!view::open_display(why))
-        GTEST_SKIP() << why.str();
+    if (!support::private_display())
+        GTEST_SKIP() << "no Xvfb to show real windows on";
     toolkit::Application app{"Bankwright", toolkit::ClockKind::Virtual};
     TopicForm form(app);
     view::View view{app};
@@ -102,9 +103,8 @@ public:
 
 TEST(LabelFit, ACaptionCutOffByItsLabelOrTheWindowsEdgeIsDrawnSmallerToFit)
 {
-    std::ostringstream why;
-    if (!view::open_display(why))
-        GTEST_SKIP() << why.str();
+    if (!support::private_display())
+        GTEST_SKIP() << "no Xvfb to show real windows on";
     toolkit::Application app{"Vornal Control Panel", toolkit::ClockKind::Virtual};
     EdgeForm form(app);
     view::View view{app};
@@ -183,9 +183,8 @@ struct ScrollingTextBox : ::testing::Test {
 
     void SetUp() override
     {
-        std::ostringstream why;
-        if (!view::open_display(why))
-            GTEST_SKIP() << why.str();
+        if (!support::private_display())
+            GTEST_SKIP() << "no Xvfb to show real windows on";
         form = std::make_unique<ScrollForm>(app);
         view = std::make_unique<view::View>(app);
         view->attach();
