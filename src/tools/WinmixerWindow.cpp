@@ -15,7 +15,7 @@ WinmixerWindow::WinmixerWindow(toolkit::Application& app) : Form(app, "UltraSoun
     set_border_style(toolkit::FormBorder::FixedSingle);
     set_max_button(false);
     set_start_position(toolkit::StartPosition::CenterScreen);
-    move(0, 0, 4800, 3300);
+    move(0, 0, 4800, 3540);
 
     for (int i = 0; i < sources; ++i) {
         const int top = 120 + i * 420;
