@@ -25,6 +25,14 @@ using toolkit::Property;
 
 namespace {
 
+bool lies_inside(const toolkit::Control& control, const toolkit::Control& container)
+{
+    for (const toolkit::Control* c = control.container(); c; c = c->container())
+        if (c == &container)
+            return true;
+    return false;
+}
+
 // Sets a flag for as long as it lives, so the window tells its own moves from the user's.
 struct Guard {
     explicit Guard(bool& flag) : flag_(flag), saved_(flag) { flag_ = true; }
@@ -240,6 +248,12 @@ void FormWindow::control_changed(toolkit::Control& control, Property property)
         break;
     }
     v->sync();
+    // Each widget mirrors whether it is enabled with all its containers, so what a container holds
+    // follows it.
+    if (control.is_container() && (property == Property::Enabled || property == Property::Container))
+        for (ControlView* inner : views_)
+            if (inner != v && lies_inside(inner->control(), control))
+                inner->sync();
 }
 
 void FormWindow::focus_changed(toolkit::Control* control)

@@ -7,6 +7,7 @@
 
 #include "toolkit/Application.h"
 #include "toolkit/Form.h"
+#include "toolkit/Frame.h"
 #include "toolkit/Label.h"
 #include "toolkit/TextBox.h"
 #include "view/FormWindow.h"
@@ -358,3 +359,58 @@ TEST_F(ScrollingTextBox, TheUsersEditsReachTheModelAndTheModelsTextComesBackWith
 }
 
 } // namespace
+
+namespace {
+
+// The compile window's settings: two boxes in a frame that is off until a configuration is read.
+class FramedForm final : public toolkit::Form {
+public:
+    explicit FramedForm(toolkit::Application& app) : toolkit::Form(app, "Framed")
+    {
+        set_caption("Framed");
+        move(0, 0, 4000, 3000);
+        Frame4.move(120, 120, 3000, 2000);
+        Frame4.set_enabled(false);
+        Inner.move(120, 1000, 1000, 500);
+        Inner.set_container(&Frame4);
+        Text1.move(120, 300, 1500, 285);
+        Text1.set_container(&Inner);
+        Outside.move(120, 2400, 1500, 285);
+        end_design();
+    }
+
+    toolkit::Frame Frame4{*this, "Frame4"};
+    toolkit::Frame Inner{*this, "Inner"};
+    toolkit::TextBox Text1{*this, "Text1"};
+    toolkit::TextBox Outside{*this, "Outside"};
+};
+
+} // namespace
+
+TEST(ContainerEnabled, WhatAFrameHoldsTakesInputOnceTheFrameIsEnabled)
+{
+    if (!support::private_display())
+        GTEST_SKIP() << "no Xvfb to show real windows on";
+    toolkit::Application app{"Bankwright", toolkit::ClockKind::Virtual};
+    FramedForm form(app);
+    view::View view{app};
+    view.attach();
+    form.show();
+    view::FormWindow* window = view.window_of(form);
+    ASSERT_NE(window, nullptr);
+    Fl_Widget& inner_box = window->view_of(&form.Text1)->widget();
+    Fl_Widget& outside_box = window->view_of(&form.Outside)->widget();
+    EXPECT_FALSE(inner_box.active());
+
+    form.Frame4.set_enabled(true);
+    EXPECT_TRUE(inner_box.active());
+    EXPECT_TRUE(outside_box.active());
+
+    form.Inner.set_enabled(false);
+    EXPECT_FALSE(inner_box.active());
+    form.Inner.set_enabled(true);
+    form.Frame4.set_enabled(false);
+    EXPECT_FALSE(inner_box.active());
+    EXPECT_TRUE(outside_box.active());
+    view.detach();
+}
