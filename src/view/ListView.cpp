@@ -161,6 +161,12 @@ void ListView::show_selection(int row)
 void ListView::sync()
 {
     const toolkit::Control& c = control();
+    // A new text size makes the browser forget which row it holds selected, though the row stays
+    // marked: the next selection would mark a second row. The row is made its selection again.
+    int size_before = textsize();
+    mirror_native_look(*this, c, font());
+    if (textsize() != size_before && shown_selected_ >= 0 && shown_selected_ < size())
+        select(shown_selected_ + 1);
     if (c.kind() == ControlKind::ListBox) {
         const auto& list = static_cast<const toolkit::ListBox&>(c);
         if (!follow_edits()) {
@@ -178,7 +184,6 @@ void ListView::sync()
         model_base_ = rows.model_base;
         show_selection(rows.selected);
     }
-    mirror_native_look(*this, c, font());
     selection_color(fl_color_of(toolkit::colors::highlight));
     ControlView::sync();
 }
