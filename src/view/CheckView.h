@@ -20,16 +20,16 @@ public:
     // The caption's style as drawn: its font made smaller where the caption would not fit beside the
     // mark (or on the face, for the graphical style).
     TextStyle caption_style() const;
-
-private:
     struct Area {
         int x, y, w, h;
     };
+    // Where the caption goes, for a face that is not pressed in.
+    Area caption_area() const;
+
+private:
     bool option() const;
     bool graphical() const;
     const std::string& caption() const;
-    // Where the caption goes, for a face that is not pressed in.
-    Area caption_area() const;
     void draw_standard(int value);
     void draw_graphical(int value);
 };
