@@ -154,8 +154,25 @@ void ListView::show_selection(int row)
             select(row + 1);
         shown_selected_ = row;
     }
-    if (row >= 0 && !displayed(row + 1))
-        middleline(row + 1);
+    scroll_to_selection();
+}
+
+// Scrolled only at the list's real size: a position worked out for the size it is made with (the
+// browser scrolls to a row it selects) would stay after it is placed, past the end of a short list.
+void ListView::scroll_to_selection()
+{
+    if (placed_ && shown_selected_ >= 0 && shown_selected_ < size() && !displayed(shown_selected_ + 1))
+        middleline(shown_selected_ + 1);
+}
+
+void ListView::place(int origin_x, int origin_y)
+{
+    ControlView::place(origin_x, origin_y);
+    if (!placed_) {
+        placed_ = true;
+        position(0);
+        scroll_to_selection();
+    }
 }
 
 void ListView::sync()

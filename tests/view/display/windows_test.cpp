@@ -155,43 +155,59 @@ TEST_F(ViewWindows, AFormStartedMinimisedShowsOnlyItsTitleBarUntilRestored)
 }
 
 // A tool that reads its list before its window exists, started minimised as the first run starts
-// UltraSound Properties: after the restore, each pick leaves one row highlighted.
-TEST_F(ViewWindows, AListSelectedBeforeAMinimisedStartHighlightsOneRowAfterTheRestore)
+// UltraSound Properties: after the restore the selected row is in view (a list that fits its box is
+// not scrolled), and each pick leaves one row highlighted.
+TEST_F(ViewWindows, AListSelectedBeforeAMinimisedStartShowsOneHighlightedRowAfterTheRestore)
 {
-    Plain tool{app, "UltraSound Properties"};
-    toolkit::ListBox sets{tool, "Sets"};
-    sets.move(120, 600, 3000, 2400);
-    for (int i = 0; i < 15; ++i)
-        sets.add_item("set " + std::to_string(i));
-    sets.set_list_index(12);
-    tool.set_window_state(toolkit::WindowState::Minimized);
-    tool.show();
-    settle();
-    view::FormWindow* window = view.window_of(tool);
-    ASSERT_NE(window, nullptr);
-    view::ControlView* list_view = window->view_of(&sets);
-    ASSERT_NE(list_view, nullptr);
-    auto* rows = dynamic_cast<Fl_Browser*>(&list_view->widget());
-    ASSERT_NE(rows, nullptr);
-    auto highlighted = [rows] {
-        std::vector<int> lines;
-        for (int line = 1; line <= rows->size(); ++line)
-            if (rows->selected(line))
-                lines.push_back(line);
-        return lines;
+    struct Case {
+        const char* what;
+        int rows, selected;
+        bool rows_fit;
+    } cases[] = {
+        {"rows that fit the box", 8, 6, true},
+        {"more rows than the box holds", 40, 30, false},
     };
-    ASSERT_NE(window->minimised_bar(), nullptr);
-    window->minimised_bar()->on_restore();
-    settle();
-    ASSERT_TRUE(window->shown());
-    EXPECT_EQ(highlighted(), std::vector<int>{13});
-    for (int pick : {0, 3}) {
-        ASSERT_TRUE(sets.user_select(pick));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Plain tool{app, "UltraSound Properties"};
+        toolkit::ListBox sets{tool, "Sets"};
+        sets.move(120, 600, 3000, 2400);
+        for (int i = 0; i < c.rows; ++i)
+            sets.add_item("set " + std::to_string(i));
+        sets.set_list_index(c.selected);
+        tool.set_window_state(toolkit::WindowState::Minimized);
+        tool.show();
         settle();
-        EXPECT_EQ(highlighted(), std::vector<int>{pick + 1});
+        view::FormWindow* window = view.window_of(tool);
+        ASSERT_NE(window, nullptr);
+        view::ControlView* list_view = window->view_of(&sets);
+        ASSERT_NE(list_view, nullptr);
+        auto* rows = dynamic_cast<Fl_Browser*>(&list_view->widget());
+        ASSERT_NE(rows, nullptr);
+        auto highlighted = [rows] {
+            std::vector<int> lines;
+            for (int line = 1; line <= rows->size(); ++line)
+                if (rows->selected(line))
+                    lines.push_back(line);
+            return lines;
+        };
+        ASSERT_NE(window->minimised_bar(), nullptr);
+        window->minimised_bar()->on_restore();
+        settle();
+        ASSERT_TRUE(window->shown());
+        EXPECT_EQ(highlighted(), std::vector<int>{c.selected + 1});
+        EXPECT_TRUE(rows->displayed(c.selected + 1));
+        if (c.rows_fit) {
+            EXPECT_EQ(rows->position(), 0);
+        }
+        for (int pick : {0, 3}) {
+            ASSERT_TRUE(sets.user_select(pick));
+            settle();
+            EXPECT_EQ(highlighted(), std::vector<int>{pick + 1});
+        }
+        tool.hide();
+        settle();
     }
-    tool.hide();
-    settle();
 }
 
 TEST_F(ViewWindows, AMaximisedFormFillsTheScreen)
