@@ -42,21 +42,49 @@ CheckView::CheckView(FormWindow& window, toolkit::Control& control) : PressableV
 
 bool CheckView::option() const { return control().kind() == toolkit::ControlKind::OptionButton; }
 
+bool CheckView::graphical() const
+{
+    toolkit::ButtonStyle style = option() ? static_cast<const toolkit::OptionButton&>(control()).style()
+                                          : static_cast<const toolkit::CheckBox&>(control()).style();
+    return style == toolkit::ButtonStyle::Graphical;
+}
+
+const std::string& CheckView::caption() const
+{
+    return option() ? static_cast<const toolkit::OptionButton&>(control()).caption()
+                    : static_cast<const toolkit::CheckBox&>(control()).caption();
+}
+
+CheckView::Area CheckView::caption_area() const
+{
+    if (graphical())
+        return {x() + 3, y() + 3, w() - 6, h() - 6};
+    int tx = x() + 1 + mark_size + 4;
+    return {tx, y(), x() + w() - tx, h()};
+}
+
+TextStyle CheckView::caption_style() const
+{
+    toolkit::PeekScope peek(app());
+    const toolkit::Control& c = control();
+    TextStyle style;
+    style.font = font();
+    style.color = fl_color_of(c.fore_color());
+    style.align = graphical() ? FL_ALIGN_CENTER : FL_ALIGN_LEFT;
+    style.wrap = true;
+    // A caption that does not fit beside its mark is drawn a little smaller rather than cut off.
+    Area area = caption_area();
+    if (area.w > 0 && area.h > 0 && !caption().empty())
+        style.font = fitted_font(caption(), area.w, area.h, style);
+    return style;
+}
+
 void CheckView::draw()
 {
     toolkit::PeekScope peek(app());
-    toolkit::ButtonStyle style;
-    int value;
-    if (option()) {
-        const auto& o = static_cast<const toolkit::OptionButton&>(control());
-        style = o.style();
-        value = o.value() ? 1 : 0;
-    } else {
-        const auto& c = static_cast<const toolkit::CheckBox&>(control());
-        style = c.style();
-        value = c.value();
-    }
-    if (style == toolkit::ButtonStyle::Graphical)
+    int value = option() ? (static_cast<const toolkit::OptionButton&>(control()).value() ? 1 : 0)
+                         : static_cast<const toolkit::CheckBox&>(control()).value();
+    if (graphical())
         draw_graphical(value);
     else
         draw_standard(value);
@@ -91,15 +119,8 @@ void CheckView::draw_standard(int value)
         if (value != toolkit::CheckBox::Unchecked)
             check_mark(mx, my, (on && value == toolkit::CheckBox::Checked) ? FL_BLACK : shades::shadow());
     }
-    const std::string& caption = option() ? static_cast<const toolkit::OptionButton&>(c).caption()
-                                          : static_cast<const toolkit::CheckBox&>(c).caption();
-    TextStyle style;
-    style.font = font();
-    style.color = fl_color_of(c.fore_color());
-    style.align = FL_ALIGN_LEFT;
-    style.wrap = true;
-    int tx = mx + mark_size + 4;
-    draw_caption(caption, tx, y(), x() + w() - tx, h(), style);
+    Area area = caption_area();
+    draw_caption(caption(), area.x, area.y, area.w, area.h, caption_style());
 }
 
 void CheckView::draw_graphical(int value)
@@ -121,16 +142,12 @@ void CheckView::draw_graphical(int value)
         bevel::raised(x(), y(), w(), h());
     }
     const toolkit::Picture* face = nullptr;
-    std::string caption;
     bool own_disabled_face = false;
     if (option()) {
-        const auto& o = static_cast<const toolkit::OptionButton&>(c);
-        face = &o.picture();
-        caption = o.caption();
+        face = &static_cast<const toolkit::OptionButton&>(c).picture();
     } else {
         const auto& cb = static_cast<const toolkit::CheckBox&>(c);
         face = &cb.face();
-        caption = cb.caption();
         own_disabled_face = !cb.disabled_picture().empty();
     }
     int in = 2, shift = sunk ? 1 : 0;
@@ -142,13 +159,9 @@ void CheckView::draw_graphical(int value)
             for (int i = x() + in + ((j & 1)); i < x() + w() - in; i += 2)
                 fl_point(i, j);
     }
-    if (!caption.empty()) {
-        TextStyle style;
-        style.font = font();
-        style.color = fl_color_of(c.fore_color());
-        style.align = FL_ALIGN_CENTER;
-        style.wrap = true;
-        draw_caption(caption, x() + 3 + shift, y() + 3 + shift, w() - 6, h() - 6, style);
+    if (!caption().empty()) {
+        Area area = caption_area();
+        draw_caption(caption(), area.x + shift, area.y + shift, area.w, area.h, caption_style());
     }
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "view/PressableView.h"
+#include "view/TextDraw.h"
+
+#include <string>
 
 namespace view {
 
@@ -14,8 +17,19 @@ public:
 
     void draw() override;
 
+    // The caption's style as drawn: its font made smaller where the caption would not fit beside the
+    // mark (or on the face, for the graphical style).
+    TextStyle caption_style() const;
+    struct Area {
+        int x, y, w, h;
+    };
+    // Where the caption goes, for a face that is not pressed in.
+    Area caption_area() const;
+
 private:
     bool option() const;
+    bool graphical() const;
+    const std::string& caption() const;
     void draw_standard(int value);
     void draw_graphical(int value);
 };

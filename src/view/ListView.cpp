@@ -154,13 +154,36 @@ void ListView::show_selection(int row)
             select(row + 1);
         shown_selected_ = row;
     }
-    if (row >= 0 && !displayed(row + 1))
-        middleline(row + 1);
+    scroll_to_selection();
+}
+
+// Scrolled only at the list's real size: a position worked out for the size it is made with (the
+// browser scrolls to a row it selects) would stay after it is placed, past the end of a short list.
+void ListView::scroll_to_selection()
+{
+    if (placed_ && shown_selected_ >= 0 && shown_selected_ < size() && !displayed(shown_selected_ + 1))
+        middleline(shown_selected_ + 1);
+}
+
+void ListView::place(int origin_x, int origin_y)
+{
+    ControlView::place(origin_x, origin_y);
+    if (!placed_) {
+        placed_ = true;
+        position(0);
+        scroll_to_selection();
+    }
 }
 
 void ListView::sync()
 {
     const toolkit::Control& c = control();
+    // A new text size makes the browser forget which row it holds selected, though the row stays
+    // marked: the next selection would mark a second row. The row is made its selection again.
+    int size_before = textsize();
+    mirror_native_look(*this, c, font());
+    if (textsize() != size_before && shown_selected_ >= 0 && shown_selected_ < size())
+        select(shown_selected_ + 1);
     if (c.kind() == ControlKind::ListBox) {
         const auto& list = static_cast<const toolkit::ListBox&>(c);
         if (!follow_edits()) {
@@ -178,7 +201,6 @@ void ListView::sync()
         model_base_ = rows.model_base;
         show_selection(rows.selected);
     }
-    mirror_native_look(*this, c, font());
     selection_color(fl_color_of(toolkit::colors::highlight));
     ControlView::sync();
 }

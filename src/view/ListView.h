@@ -23,6 +23,7 @@ public:
 
     Fl_Widget& widget() override { return *this; }
     void sync() override;
+    void place(int origin_x, int origin_y) override;
 
     int handle(int event) override;
 
@@ -41,12 +42,14 @@ private:
     bool follow_edits();
     void rebuild(const std::vector<std::string>& rows);
     void show_selection(int row);
+    void scroll_to_selection();
     void pick(int row, bool second_press);
 
     std::vector<std::string> shown_;    // the rows shown, for the lists that are read whole
     std::optional<std::uint64_t> shown_revision_; // the list box's revision the rows show
     int shown_selected_ = -1;           // the row shown selected
     int model_base_ = 0;
+    bool placed_ = false;               // has had its place in the window
 };
 
 } // namespace view

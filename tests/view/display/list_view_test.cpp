@@ -37,6 +37,15 @@ protected:
         return out;
     }
     int selected_row() { return rows_view.value() - 1; }
+    // The rows the browser draws highlighted.
+    std::vector<int> marked_rows()
+    {
+        std::vector<int> out;
+        for (int line = 1; line <= rows_view.size(); ++line)
+            if (rows_view.selected(line))
+                out.push_back(line - 1);
+        return out;
+    }
 
     toolkit::Application app{"Vornal Control Panel", toolkit::ClockKind::Virtual};
     toolkit::Form form{app, "PlayerWindow"};
@@ -116,6 +125,38 @@ TEST_F(ListViewTest, AViewFarBehindReadsTheListWhole)
     rows_view.sync();
     EXPECT_EQ(rows(), list.items());
     EXPECT_EQ(selected_row(), 4999);
+}
+
+// A row selected before the rows are first shown, or while the list's font changes size, stays the
+// only row drawn highlighted when the user picks another.
+TEST_F(ListViewTest, OneRowIsHighlightedAfterTheFontOrTheFirstShowing)
+{
+    struct Case {
+        const char* what;
+        void (*before_pick)(toolkit::ListBox&, view::ListView&);
+    } cases[] = {
+        {"selected before the first showing", [](toolkit::ListBox&, view::ListView&) {}},
+        {"font made larger", [](toolkit::ListBox& l, view::ListView& v) { l.set_font_size(14); v.sync(); }},
+        {"font made smaller", [](toolkit::ListBox& l, view::ListView& v) { l.set_font_size(6); v.sync(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        list.clear();
+        list.set_font_size(8.25);
+        for (int i = 0; i < 15; ++i)
+            list.add_item("set " + std::to_string(i));
+        list.set_list_index(12);
+        rows_view.sync();
+        c.before_pick(list, rows_view);
+        EXPECT_EQ(marked_rows(), std::vector<int>{12});
+        EXPECT_EQ(selected_row(), 12);
+        for (int pick : {0, 4}) {
+            list.set_list_index(pick);
+            rows_view.sync();
+            EXPECT_EQ(marked_rows(), std::vector<int>{pick});
+            EXPECT_EQ(selected_row(), pick);
+        }
+    }
 }
 
 } // namespace

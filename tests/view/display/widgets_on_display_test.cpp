@@ -6,10 +6,13 @@
 // the keys scroll them, while the box keeps the model's text, caret and lock.
 
 #include "toolkit/Application.h"
+#include "toolkit/CheckBox.h"
 #include "toolkit/Form.h"
 #include "toolkit/Frame.h"
 #include "toolkit/Label.h"
+#include "toolkit/OptionButton.h"
 #include "toolkit/TextBox.h"
+#include "view/CheckView.h"
 #include "view/FormWindow.h"
 #include "view/LabelView.h"
 #include "view/Run.h"
@@ -134,6 +137,79 @@ TEST(LabelFit, ACaptionCutOffByItsLabelOrTheWindowsEdgeIsDrawnSmallerToFit)
     // A caption wider than its label shrinks; one that fits keeps the label's font.
     EXPECT_LT(narrow->caption_style().font.size_px, own_size);
     EXPECT_EQ(roomy->caption_style().font.size_px, view::font_of(form.Label1.font(), view::Scale(15)).size_px);
+    form.hide();
+}
+
+// Topic buttons as a help window lays them out, one caption longer than its button, and check boxes.
+class CheckForm final : public toolkit::Form {
+public:
+    explicit CheckForm(toolkit::Application& app) : toolkit::Form(app, "Checks")
+    {
+        set_caption("Checks");
+        set_width(7000);
+        set_height(3000);
+        Short.set_caption("How to combine patchsets");
+        Short.move(120, 120, 3015, 345);
+        Long.set_caption("How to add patchset description and more");
+        Long.move(120, 495, 3015, 345);
+        Tick.set_caption("Enable the effects of every layer here");
+        Tick.move(120, 870, 2000, 345);
+        Face.set_caption("Caption far too long");
+        Face.set_style(toolkit::ButtonStyle::Graphical);
+        Face.move(3500, 120, 1200, 480);
+        end_design();
+    }
+
+    toolkit::OptionButton Short{*this, "Short"};
+    toolkit::OptionButton Long{*this, "Long"};
+    toolkit::CheckBox Tick{*this, "Tick"};
+    toolkit::CheckBox Face{*this, "Face"};
+};
+
+TEST(CheckFit, ACaptionWiderThanItsOptionButtonOrCheckBoxIsDrawnSmallerToFit)
+{
+    if (!support::private_display())
+        GTEST_SKIP() << "no Xvfb to show real windows on";
+    toolkit::Application app{"Vornal Control Panel", toolkit::ClockKind::Virtual};
+    CheckForm form(app);
+    view::View view{app};
+    view.attach();
+    form.show();
+    view::FormWindow* window = view.window_of(form);
+    ASSERT_NE(window, nullptr);
+    auto check = [&](toolkit::Control& c) { return dynamic_cast<view::CheckView*>(window->view_of(&c)); };
+    const int own_size = view::font_of(form.Short.font(), view::Scale(15)).size_px;
+
+    view::CheckView* roomy = check(form.Short);
+    ASSERT_NE(roomy, nullptr);
+    EXPECT_EQ(roomy->caption_style().font.size_px, own_size);
+
+    struct Case {
+        const char* what;
+        toolkit::Control& control;
+        const char* caption;
+    } cases[] = {
+        {"option button", form.Long, "How to add patchset description and more"},
+        {"check box", form.Tick, "Enable the effects of every layer here"},
+        {"graphical check box", form.Face, "Caption far too long"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        view::CheckView* v = check(c.control);
+        ASSERT_NE(v, nullptr);
+        view::TextStyle style = v->caption_style();
+        view::CheckView::Area area = v->caption_area();
+        int own_w = area.w, own_h = 0;
+        view::TextStyle own = style;
+        own.font.size_px = own_size;
+        view::measure_text(c.caption, own_w, own_h, own);
+        ASSERT_TRUE(own_w > area.w || own_h > area.h) << "fits at its own size";
+        EXPECT_LT(style.font.size_px, own_size);
+        int w = area.w, h = 0;
+        view::measure_text(c.caption, w, h, style);
+        EXPECT_LE(w, area.w);
+        EXPECT_LE(h, area.h);
+    }
     form.hide();
 }
 

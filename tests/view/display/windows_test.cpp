@@ -5,14 +5,17 @@
 #include "toolkit/Application.h"
 #include "toolkit/CommandButton.h"
 #include "toolkit/Form.h"
+#include "toolkit/ListBox.h"
 #include "tools/HwmdcablWindow.h"
 #include "tools/RegeditMessage.h"
+#include "view/ControlView.h"
 #include "view/FormWindow.h"
 #include "view/MinimisedBar.h"
 #include "view/View.h"
 #include "view/WindowFrame.h"
 
 #include <FL/Fl.H>
+#include <FL/Fl_Browser.H>
 #include <FL/Fl_Window.H>
 
 #include <gtest/gtest.h>
@@ -20,6 +23,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "support/PrivateDisplay.h"
@@ -148,6 +152,62 @@ TEST_F(ViewWindows, AFormStartedMinimisedShowsOnlyItsTitleBarUntilRestored)
     tool.hide();
     settle();
     EXPECT_FALSE(bar->shown());
+}
+
+// A tool that reads its list before its window exists, started minimised as the first run starts
+// UltraSound Properties: after the restore the selected row is in view (a list that fits its box is
+// not scrolled), and each pick leaves one row highlighted.
+TEST_F(ViewWindows, AListSelectedBeforeAMinimisedStartShowsOneHighlightedRowAfterTheRestore)
+{
+    struct Case {
+        const char* what;
+        int rows, selected;
+        bool rows_fit;
+    } cases[] = {
+        {"rows that fit the box", 8, 6, true},
+        {"more rows than the box holds", 40, 30, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Plain tool{app, "UltraSound Properties"};
+        toolkit::ListBox sets{tool, "Sets"};
+        sets.move(120, 600, 3000, 2400);
+        for (int i = 0; i < c.rows; ++i)
+            sets.add_item("set " + std::to_string(i));
+        sets.set_list_index(c.selected);
+        tool.set_window_state(toolkit::WindowState::Minimized);
+        tool.show();
+        settle();
+        view::FormWindow* window = view.window_of(tool);
+        ASSERT_NE(window, nullptr);
+        view::ControlView* list_view = window->view_of(&sets);
+        ASSERT_NE(list_view, nullptr);
+        auto* rows = dynamic_cast<Fl_Browser*>(&list_view->widget());
+        ASSERT_NE(rows, nullptr);
+        auto highlighted = [rows] {
+            std::vector<int> lines;
+            for (int line = 1; line <= rows->size(); ++line)
+                if (rows->selected(line))
+                    lines.push_back(line);
+            return lines;
+        };
+        ASSERT_NE(window->minimised_bar(), nullptr);
+        window->minimised_bar()->on_restore();
+        settle();
+        ASSERT_TRUE(window->shown());
+        EXPECT_EQ(highlighted(), std::vector<int>{c.selected + 1});
+        EXPECT_TRUE(rows->displayed(c.selected + 1));
+        if (c.rows_fit) {
+            EXPECT_EQ(rows->position(), 0);
+        }
+        for (int pick : {0, 3}) {
+            ASSERT_TRUE(sets.user_select(pick));
+            settle();
+            EXPECT_EQ(highlighted(), std::vector<int>{pick + 1});
+        }
+        tool.hide();
+        settle();
+    }
 }
 
 TEST_F(ViewWindows, AMaximisedFormFillsTheScreen)
