@@ -4,6 +4,7 @@
 #include "common/PathHelpers.h"
 #include "common/SettingsKeys.h"
 #include "common/ZadezirozFileSet.h"
+#include "platform/CaseBlind.h"
 #include "platform/Error.h"
 #include "platform/FileSystem.h"
 #include "platform/Machine.h"
@@ -66,17 +67,10 @@ std::optional<std::string> full_directory(platform::Machine& machine, const std:
     return directory->substr(0, end);
 }
 
-bool same_name(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
-           });
-}
-
 bool is_bank_file(std::string_view name)
 {
     const auto& set = common::zadeziroz_file_set();
-    return std::any_of(set.begin(), set.end(), [&](const common::BankFile& bank) { return same_name(bank.name, name); });
+    return std::any_of(set.begin(), set.end(), [&](const common::BankFile& bank) { return platform::iequals(bank.name, name); });
 }
 
 std::string name_list(const std::vector<std::string>& names)
